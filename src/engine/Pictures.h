@@ -62,6 +62,7 @@ private:
     };
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<const Texture*, GreyCopy> greys_;
+    std::map<std::string, std::vector<Frame>, std::less<>> sheets_;
     std::map<std::string, Frame, std::less<>> frames_;
     std::map<std::string, Animation, std::less<>> animations_;
 };
