@@ -56,7 +56,8 @@ Action travel(float seconds, std::function<Vec2(float)> path) {
 Action scale(float seconds, std::function<Vec2(Vec2 from)> target) {
     return timed(seconds, [target = std::move(target)](Node& node) {
         const Vec2 from{node.scale_x(), node.scale_y()};
-        return [&node, from, to = target(from)](float t) { node.set_scale(mix(from.x, to.x, t), mix(from.y, to.y, t)); };
+        return
+            [&node, from, to = target(from)](float t) { node.set_scale(mix(from.x, to.x, t), mix(from.y, to.y, t)); };
     });
 }
 

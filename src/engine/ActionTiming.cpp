@@ -185,9 +185,8 @@ Action ease_out(Action action, float rate) {
 }
 
 Action ease_in_out(Action action, float rate) {
-    return warped(std::move(action), [=](float t) {
-        return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-    });
+    return warped(std::move(action),
+                  [=](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
 }
 
 }  // namespace engine::act
