@@ -1,0 +1,135 @@
+#include "StageFixture.h"
+
+namespace engine {
+namespace {
+
+using Lifetime = StageFixture;
+using Timers = StageFixture;
+using Notifications = StageFixture;
+using Scenes = StageFixture;
+
+struct Witness : Scene {
+    Witness(std::vector<std::string>& events, std::string name) : events(events), name(std::move(name)) {}
+    ~Witness() override { events.push_back(name + ".gone"); }
+    void on_enter() override { events.push_back(name + (stage().running_scene() == this ? ".runs" : ".enter")); }
+    void on_exit_transition_start() override { events.push_back(name + ".leaving"); }
+    void on_exit() override { events.push_back(name + ".exit"); }
+    std::vector<std::string>& events;
+    std::string name;
+};
+
+TEST_F(Lifetime, ANodeThatRemovesItselfLastsUntilTheFrameEnds) {
+    const Weak<Node> node = scene->add(make<Witness>(events, "a"));
+    node->observe("ping", note("heard"));
+    node->later(0, [&, self = node.get()] {
+        self->remove();
+        EXPECT_FALSE(node);
+        post("ping");
+        events.push_back("carried-on");
+    });
+    frames(1);
+    EXPECT_EQ(noted(), "a.enter a.exit carried-on a.gone");
+}
+
+TEST_F(Lifetime, AHeldChildOutlivesItsParentAndWorksAgain) {
+    const auto child = button("tapped");
+    Node* parent = scene->add(Node::create());
+    parent->add(child);
+    parent->remove();
+    frames(1);
+    EXPECT_EQ(child->parent(), nullptr);
+
+    scene->add(child);
+    child->later(0, note("timer"));
+    frames(1);
+    tap({0, 0});
+    EXPECT_EQ(noted(), "timer tapped");
+}
+
+TEST_F(Timers, APendingOneIsNeitherDoubledNorRestartedAndMayRearmItself) {
+    Owner owner;
+    owner.after(1, "t", [&] { owner.after(1, "t", note("again")); });
+    frames(30);
+    owner.after(1, "t", note("twin"));
+    frames(89);
+    EXPECT_EQ(noted(), "");
+    frames(1);
+    EXPECT_EQ(noted(), "again");
+}
+
+TEST_F(Timers, DoNotCatchUpAndEndWithTheirOwner) {
+    {
+        Owner owner;
+        owner.every(0.1f, "t", note("tick"));
+        stage().tick(5);
+        frames(1);
+    }
+    frames(60);
+    EXPECT_EQ(noted(), "tick");
+}
+
+TEST_F(Timers, WaitWithActionsUntilTheNodeEnters) {
+    const auto node = Node::create();
+    node->later(0.1f, note("timer"));
+    node->run(act::call(note("action")));
+    frames(60);
+    EXPECT_EQ(noted(), "");
+    scene->add(node);
+    frames(6);
+    EXPECT_EQ(noted(), "action timer");
+}
+
+TEST_F(Notifications, KeepOrderNestAndSurviveChangesDuringAPost) {
+    Owner first, second, third, late;
+    first.observe("a", [&](const Value& payload) {
+        second.stop_observing();
+        late.observe("a", note("late"));
+        post("b");
+        events.push_back(payload.as_string());
+    });
+    second.observe("a", note("second"));
+    third.observe("a", note("third"));
+    third.observe("b", note("nested"));
+    post("a", 7);
+    EXPECT_EQ(noted(), "nested 7 third");
+}
+
+TEST_F(Notifications, ThoseObservedOnTheStageEndOnLeavingIt) {
+    const auto node = Node::create();
+    node->observe("a", note("lifelong"));
+    scene->add(node)->observe("b", note("staged"));
+    node->remove();
+    post("a");
+    post("b");
+    EXPECT_EQ(noted(), "lifelong");
+}
+
+TEST_F(Scenes, ChangeNextFrameInOrderAndBeforeTheNextDelivery) {
+    for (const float fade : {0.f, 0.6f}) {
+        stage().replace_scene(make<Witness>(events, "old"));
+        frames(1);
+        noted();
+        stage().deliver([&] {
+            stage().replace_scene(Scene::create());
+            stage().replace_scene(make<Witness>(events, "new"), fade);
+        });
+        stage().deliver(note("reply"));
+        frames(1);
+        EXPECT_EQ(noted(), "");
+        frames(40);
+        EXPECT_EQ(noted(), "old.leaving new.runs old.exit reply old.gone");
+    }
+}
+
+TEST_F(Scenes, AFadeTakesNoInput) {
+    stage().replace_scene(Scene::with(button("tapped")), 0.6f);
+    frames(30);
+    tap({0, 0});
+    EXPECT_EQ(noted(), "");
+    frames(10);
+    tap({0, 0});
+    EXPECT_EQ(noted(), "tapped");
+}
+
+}  // namespace
+}  // namespace engine
