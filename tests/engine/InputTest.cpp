@@ -31,9 +31,13 @@ protected:
 
     /// 300 high at the origin, of rows 100 high, each with a button on its left third.
     TableView* list(int rows, TableView::Fill fill = TableView::Fill::TopDown) {
-        const TableSource source{
-            [=] { return rows; }, [](int) { return Size{300, 100}; },
-            [this](Node& cell, int index) { cell.add_at(button("button" + std::to_string(index)), {50, 50}); }};
+        const TableSource source{[=] { return rows; },
+                                 [](int) {
+                                     return Size{300, 100};
+                                 },
+                                 [this](Node& cell, int index) {
+                                     cell.add_at(button("button" + std::to_string(index)), {50, 50});
+                                 }};
         auto* table = scene->add(TableView::create({300, 300}, Direction::Vertical, source, fill));
         table->on_tap = [this](int index) { events.push_back("row" + std::to_string(index)); };
         table->reload();

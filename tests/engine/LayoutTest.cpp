@@ -31,9 +31,9 @@ TEST_F(Layout, LabelsWrapBetweenCharactersButNotInWordsOrBeforePunctuation) {
         const char* text;
         float height;
         std::vector<std::string> lines;
-    } cases[] = {{"一二三四五", 0, {"一二三", "四五"}},  {"一二三，四", 0, {"一二", "三，四"}},
-                 {"一二word", 0, {"一二", "word"}},      {"a\n\nb", 0, {"a", "", "b"}},
-                 {"一二三四五", 5, {"一二三"}},          {"a\xE4\xB8", 0, {"a\uFFFD\uFFFD"}},
+    } cases[] = {{"一二三四五", 0, {"一二三", "四五"}}, {"一二三，四", 0, {"一二", "三，四"}},
+                 {"一二word", 0, {"一二", "word"}},     {"a\n\nb", 0, {"a", "", "b"}},
+                 {"一二三四五", 5, {"一二三"}},         {"a\xE4\xB8", 0, {"a\uFFFD\uFFFD"}},
                  {"abcdefgh", 0, {"abcdef", "gh"}}};
     for (const auto& c : cases) {
         const auto label = Label::create(c.text, {"", 10}, kWhite, {30, c.height});
