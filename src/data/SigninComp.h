@@ -1,0 +1,19 @@
+// The seven-day calendar of clothes.
+#pragma once
+
+#include "data/SigninCalendar.h"
+
+namespace vardel {
+
+class SigninComp : public SigninCalendar {
+public:
+    void init_signin7_template(const JsonValue& json) { read_days(json); }
+    void update_signin7_info(const JsonValue& json) { read_states(json); }
+
+    bool has_init_signin7_template() const { return !days_.is_null(); }
+    /// An array of {"id", "uri"}.
+    const Value& signin7_template() const { return days_; }
+    int fetch_signin7_state(const Key& day) const { return states_[day.text].as_int(); }
+};
+
+}  // namespace vardel
