@@ -1,0 +1,73 @@
+#include "app/AppDelegate.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/GameShell.h"
+#include "core/AudioManager.h"
+#include "core/ConfigManager.h"
+#include "core/Deployment.h"
+#include "core/Notifications.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Stage.h"
+
+namespace vardel {
+namespace {
+
+constexpr float kDesignHeight = 1136;
+constexpr auto kCipherSignature = "pelmora";
+
+/// Skips up to eight numbers, by the microseconds of the time.
+void warm_up_random() {
+    const auto microseconds = static_cast<int>(std::fmod(host().clock->now(), 1.0) * 1e6);
+    for (int draws = microseconds % 9; draws > 0; --draws) random_int();
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+    host().audio->shut_down();
+}
+
+bool AppDelegate::launch() {
+    stage().set_frame_interval(1.f / 60);
+    warm_up_random();
+    stage().set_design_height(kDesignHeight);
+    files().add_search_folder(deployment().resource_folder);
+    files().set_cipher(deployment().cipher_key, kCipherSignature);
+    set_shell(std::make_shared<GameShell>());
+
+    ConfigManager::Inst()->config();
+    AudioManager::Inst()->play_main_bgm();
+    // PENDING-WIRE: DataManager
+    // PENDING-WIRE: SpecialManager (Inst()->init())
+    log_info("========LoginScene::scene=========");
+    stage().replace_scene(Scene::create());  // PENDING-WIRE: LogoScene
+    return true;
+}
+
+void AppDelegate::enter_background() {
+    stage().set_paused(true);
+    AudioManager::Inst()->pause_music();
+    AudioManager::Inst()->pause_effects();
+    post(notify::kAppEnterBackgroundEvent);
+    // PENDING-WIRE: WSManager down
+}
+
+void AppDelegate::enter_foreground() {
+    stage().set_paused(false);
+    AudioManager::Inst()->resume_music();
+    AudioManager::Inst()->resume_all_effects();
+    post(notify::kAppEnterForegroundEvent);
+    // PENDING-WIRE: WSManager up
+}
+
+void AppDelegate::redirect_debug_log() {
+    log_info("write debug info to file ....");
+    const std::string path = files().writable_folder() + "debuginfo.txt";
+    if (!std::freopen(path.c_str(), "a", stdout)) log_warning("cannot write to {}", path);
+}
+
+}  // namespace vardel

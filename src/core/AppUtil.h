@@ -1,0 +1,54 @@
+// Small helpers that the whole game leans on: data files, texts, animations and screen captures.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Json.h"
+#include "engine/Sprite.h"
+
+namespace vardel {
+
+enum class NodeOperateType { Pause, Resume, Stop };
+
+class AppUtil {
+public:
+    /// The deciphered bytes; empty when the file is missing.
+    static std::string read_xxtea_file(std::string_view path);
+    static std::string read_file(std::string_view path) { return read_xxtea_file(path); }
+    /// Null when the file is missing or is not JSON.
+    static JsonValue read_json_file(std::string_view path);
+
+    // One conversion; the name only says what the caller expects.
+    static Value object_with_json(const JsonValue& json) { return json.to_value(); }
+    static Value dictionary_with_json(const JsonValue& json) { return json.to_value(); }
+    static Value array_with_json(const JsonValue& json) { return json.to_value(); }
+
+    /// Byte-wise, so "10" comes before "2".
+    static void sort_string_array(std::vector<std::string>& texts);
+    /// Appends the pieces between separators, empty ones too.
+    static void split(std::string_view text, std::string_view separator, std::vector<std::string>& pieces);
+    /// One more than the occurrences, overlapping ones included: for a line feed, the number of lines.
+    static int countOfSubstr(std::string_view text, std::string_view part);
+
+    /// A sprite whose lower left corner is at its parent's.
+    static Ref<Sprite> get_self_sprite(std::string_view path);
+    /// The sheet frames, or the picture files, named by `pattern` with each index from `first` to `last` in place of
+    /// its "%d" or "%02d".
+    static Animation animationWithFrame(std::string_view pattern, int last, int first, float delay);
+    static Animation animationWithPics(std::string_view pattern, int last, int first, float delay);
+    /// Grows from full size to `scale` while it fades, then waits.
+    static Action action_expand_fade_out(float duration, float delay, float scale);
+    static std::shared_ptr<Texture> saveScreenAsRenderTexture();
+    /// On the node and all its descendants that are on the stage.
+    static void operate_all_scheduel_and_actions(Node* node, NodeOperateType type);
+
+    template <class T>
+    static void setNewObj(Ref<T>& held, T* object) {
+        held = object;
+    }
+};
+
+}  // namespace vardel

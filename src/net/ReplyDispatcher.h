@@ -1,0 +1,21 @@
+// Opens the servers' replies, applies them to the store and tells the screens.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Json.h"
+
+namespace vardel {
+
+class ReplyDispatcher {
+public:
+    /// A reply of any HTTP status.
+    static void http_response_handle(int status, std::string_view body);
+    /// No reply came.
+    static void http_response_error(const std::string& reason);
+    /// Applies the content of a successful reply, then posts reply_name(cid).
+    static void handle_protocol(int cid, const JsonValue& content);
+};
+
+}  // namespace vardel
