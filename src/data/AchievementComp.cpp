@@ -1,0 +1,132 @@
+#include "data/AchievementComp.h"
+
+#include <algorithm>
+
+#include "data/Records.h"
+
+namespace vardel {
+
+namespace {
+
+constexpr int kTiersPerFamily = 100;
+constexpr std::int64_t kTakenOrderFactor = 10;
+
+/// The server's text looks like a printf format but is never used as one: the goal takes the place of the first
+/// integer conversion, "%%" becomes "%", and the rest is copied.
+std::string describe(std::string_view format, int goal) {
+    std::string text;
+    bool goal_placed = false;
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        if (format.substr(at, 2) == "%%") {
+            ++at;
+        } else if (format[at] == '%' && !goal_placed) {
+            const std::size_t last = format.find_first_not_of("-+#.0123456789hl", at + 1);
+            if (last != format.npos && format.find_first_of("diu", last) == last) {
+                text += std::to_string(goal);
+                goal_placed = true;
+                at = last;
+                continue;
+            }
+        }
+        text += format[at];
+    }
+    return text;
+}
+
+bool is_taken(const AchievementItem& item) {
+    return item.getStatus() == reward_status::kTaken;
+}
+
+/// A taken tier goes last even when a longer id gives an open one a higher order.
+bool goes_before(const AchievementItem& a, const AchievementItem& b) {
+    return is_taken(a) == is_taken(b) ? a.getOrder() < b.getOrder() : is_taken(b);
+}
+
+}  // namespace
+
+void AchievementItem::config(const JsonValue& json) {
+    setId(json.at(0).as_int());
+    setGoal(json.at(1).as_int());
+    setNum(json.at(2).as_int());
+}
+
+void AchievementComp::init_template(const JsonValue& json) {
+    if (!records::is_object(json)) return;
+    items_.clear();
+    for (const auto& [name, family] : json.members()) {
+        const std::vector<JsonValue> tiers = family["list"].elements();
+        for (std::size_t index = 0; index < tiers.size(); ++index) {
+            AchievementItem item;
+            item.config(tiers[index]);
+            item.setDesc(describe(family["desc"].as_string(), item.getGoal()));
+            item.setOrder(index == 0 ? 0 : item.getId());
+            if (const auto earlier = find(item.getId())) {
+                *earlier = item;
+            } else {
+                items_.push_back(std::make_shared<AchievementItem>(item));
+            }
+        }
+    }
+}
+
+void AchievementComp::update_user_accumulated(const JsonValue& json) {
+    records::replace_dictionary(accumulated_, json);
+}
+
+void AchievementComp::update_user_achieved(const JsonValue& json) {
+    if (!records::is_array(json)) return;
+    new_count_ = 0;
+    for (const JsonValue& id : json.elements()) {
+        if (const auto item = find(id.as_int())) {
+            item->setStatus(reward_status::kTakeable);
+            ++new_count_;
+        }
+    }
+}
+
+void AchievementComp::update_user_finished(const JsonValue& json) {
+    for (const JsonValue& element : json.elements()) {
+        const std::int64_t id = element.as_int();
+        const auto item = find(id);
+        if (!item) continue;
+        item->setStatus(reward_status::kTaken);
+        item->setOrder(id * kTakenOrderFactor);
+        if (const auto next = find(id + 1); next && !is_taken(*next)) next->setOrder(0);
+    }
+}
+
+void AchievementComp::just_update_new_count(const JsonValue& json) {
+    if (records::is_array(json)) new_count_ = json.size();
+}
+
+void AchievementComp::update_sorted_item_keys() {
+    auto sorted = items_;
+    sorted_ids_.clear();
+    // A library sort would leave equal orders in another sequence than the one that players know.
+    for (auto place = sorted.begin(); place != sorted.end(); ++place) {
+        for (auto later = place + 1; later != sorted.end(); ++later) {
+            if (goes_before(**later, **place)) std::iter_swap(place, later);
+        }
+        sorted_ids_.push_back((*place)->getId());
+    }
+}
+
+std::shared_ptr<AchievementItem> AchievementComp::fetchItem(int index) const {
+    return index >= 0 && index < itemCount() ? find(sorted_ids_[index]) : nullptr;
+}
+
+int AchievementComp::fetchItemIndex(int id) const {
+    const auto found = std::ranges::find(sorted_ids_, id);
+    return found == sorted_ids_.end() ? -1 : static_cast<int>(found - sorted_ids_.begin());
+}
+
+int AchievementComp::fetchItemAccumulate(int id) const {
+    return accumulated_[id / kTiersPerFamily].as_int();
+}
+
+std::shared_ptr<AchievementItem> AchievementComp::find(std::int64_t id) const {
+    const auto found = std::ranges::find(items_, id, &AchievementItem::getId);
+    return found == items_.end() ? nullptr : *found;
+}
+
+}  // namespace vardel

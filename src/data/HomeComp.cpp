@@ -1,0 +1,23 @@
+#include "data/HomeComp.h"
+
+#include "data/Records.h"
+
+namespace vardel {
+
+void HomeComp::init_house_template(const JsonValue& json) {
+    if (!records::is_object(json)) return;
+    const Value houses = json.to_value();
+    HouseTemplate_ = Value::array();
+    for (int number = 1; number <= houses.size(); ++number) {
+        if (houses.has(number)) HouseTemplate_.push(houses[number]);
+    }
+}
+
+void HomeComp::replace_home_info(const JsonValue& json) {
+    if (!records::is_object(json)) return;
+    setCurHouse(json["cur_house"].as_string());
+    setHouseUser(records::list(json["houses"]));
+    setScores(records::dictionary(json["scores"]));
+}
+
+}  // namespace vardel

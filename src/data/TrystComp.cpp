@@ -1,0 +1,18 @@
+#include "data/TrystComp.h"
+
+#include "data/Records.h"
+
+namespace vardel {
+
+std::shared_ptr<TrystUserdata> TrystUserdata::create(const JsonValue& json) {
+    return std::make_shared<TrystUserdata>(TrystUserdata{.status = json["status"].as_int(),
+                                                         .id = json["id"].as_string(),
+                                                         .seconds_span = json["seconds_span"].as_int(),
+                                                         .left_time = json["left_time"].as_int()});
+}
+
+void TrystComp::update_user_data(const JsonValue& json) {
+    if (records::is_object(json)) setUserData(TrystUserdata::create(json));
+}
+
+}  // namespace vardel
