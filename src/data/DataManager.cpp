@@ -10,8 +10,8 @@ namespace vardel {
 
 namespace {
 
-constexpr const char* kIconFolders[outfit::kEffectPart] = {"1toufa", "2waitao", "3shangyi", "4kuzi", "5wazi",
-                                                           "6xiezi", "7shipin", "8bao", "9zhuangrong", "10texiao"};
+constexpr const char* kIconFolders[outfit::kEffectPart] = {"1toufa", "2waitao", "3shangyi", "4kuzi",       "5wazi",
+                                                           "6xiezi", "7shipin", "8bao",     "9zhuangrong", "10texiao"};
 
 std::unique_ptr<DataManager>& instance() {
     static std::unique_ptr<DataManager> store;

@@ -15,8 +15,7 @@ void LoginComp::init_with_json(const JsonValue& json) {
 }
 
 void LoginComp::config_UUID() {
-    const int kind = ConfigManager::Inst()->baiOrYijie;
-    if (uuid_.empty() && (kind == 0 || kind == 3)) uuid_ = JNIController::getOpenId();
+    if (uuid_.empty() && ConfigManager::Inst()->uses_own_accounts()) uuid_ = JNIController::getOpenId();
 }
 
 }  // namespace vardel
