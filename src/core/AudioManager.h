@@ -36,7 +36,7 @@ public:
     const std::string& getCurBGM() const { return cur_bgm_; }
     void setCurBGM(std::string tag) { cur_bgm_ = std::move(tag); }
 
-    void play_effect(const std::string& file, bool loop = false);
+    void play_effect(const std::string& file);
     void common_effect();
     void error_effect();
     void comfirm_effect();
@@ -61,7 +61,7 @@ public:
     void enterTheClothes_effect();
 
 private:
-    void play_tune(const char* name, const char* tag);
+    void play_tune(const char* file, const char* tag);
 
     std::string cur_bgm_;
     bool music_on_ = true;
