@@ -1,0 +1,76 @@
+#include "data/StoreFixture.h"
+
+namespace vardel {
+namespace {
+
+using ShopTest = StoreTest;
+
+TEST_F(ShopTest, TryingOnLeavesTheSavedOutfitAlone) {
+    ClothesComp* clothes = store->getClothes();
+    clothes->init_dressed(json(R"({"ondress": {"1": 10005, "7": 1}, "ornaments": {"13": 70003}})"));
+    EXPECT_EQ(clothes->MyClothesTemp(), clothes->dress());
+    clothes->MyClothesTemp().edit(7).set(13, 70000);
+    EXPECT_EQ(clothes->dress()[7][13].as_int(), 70003);
+}
+
+TEST_F(ShopTest, NewClothesJoinTheirParts) {
+    ClothesComp* clothes = store->getClothes();
+    clothes->init_with_json(json(R"({"2": [20001]})"));
+    clothes->update_clothes(json("[20002, 70003]"));
+    clothes->init_with_json({});
+    EXPECT_TRUE(clothes->is_owned(2, 20001) && clothes->is_owned("2", 20002) && clothes->is_owned(7, 70003));
+    EXPECT_FALSE(clothes->is_owned(1, 20001));
+}
+
+TEST_F(ShopTest, ProductsGoByKeyAsText) {
+    PurchaseComp* shop = store->getPurchase();
+    shop->init_products({});
+    EXPECT_FALSE(shop->has_init_products());
+    shop->init_products(json(R"({"2": {"id": "b"}, "10": {"id": "j"}, "1": {"id": "a"}, "3": null, "4": 7})"));
+    EXPECT_THAT(each(shop->products(), &ProductItem::id), ElementsAre("a", "j", "b", ""));
+}
+
+TEST_F(ShopTest, AMissingPurchaseClearsTheTermsButKeepsTheCards) {
+    PurchaseComp* shop = store->getPurchase();
+    shop->init_purchase(json(R"({"eb_limit": 5, "deals": {"a": 1, "b": 0}, "cards": {"1": {"left": 9}}})"));
+    EXPECT_EQ(shop->getEnergyBuyLimit(), 5);
+    EXPECT_TRUE(shop->has_purchased("a"));
+    EXPECT_FALSE(shop->has_purchased("b"));
+    EXPECT_EQ(shop->getMonthlyCard2()->getCardID(), "2");
+
+    shop->init_purchase({});
+    EXPECT_EQ(shop->getEnergyBuyLimit(), 0);
+    EXPECT_FALSE(shop->has_purchased("a"));
+    EXPECT_EQ(shop->getMonthlyCard1()->getDaysRest(), 9);
+}
+
+TEST_F(ShopTest, RechargeSuitsArePlacedByTheCatalogue) {
+    OperationComp* operation = store->getOperation();
+    operation->init_purchase_achievement_template(
+        json(R"({"2": {"id": "b"}, "10": {"id": "a", "clothes": [10006, 10005, 70003, 20009]}})"));
+    OutfitDictionary suit = outfit::bare();
+    suit.set(1, 10005);
+    suit.edit(7).set(13, 70003);
+    EXPECT_THAT(operation->getPASuits(), ElementsAre(suit, outfit::bare()));
+
+    operation->replace_purchase_achievement(json(R"({"record": ["a", "b"]})"));
+    EXPECT_TRUE(operation->has_taken_pAchievement("b"));
+    EXPECT_EQ(operation->cur_purchase_achievement_template_index(), 1);
+}
+
+TEST_F(ShopTest, GachaSuitsArePlacedByThePrizesThemselves) {
+    OperationComp* operation = store->getOperation();
+    operation->init_gashapon_template(json(R"({
+        "70009": {"group": 1, "part": 15}, "100001": {"group": 3, "part": 10}, "70001": {"group": 2, "part": 7},
+        "20001": {"group": 0, "part": 2}, "20002": {"group": 2}, "20003": {"group": 2000000000, "part": 2}})"));
+    OutfitDictionary first = outfit::bare(), third = outfit::bare();
+    first.edit(7).set(15, 70009);
+    third.set(10, 100001);
+    EXPECT_THAT(operation->getSuits(), ElementsAre(first, outfit::bare(), third));
+
+    operation->replace_gashapon_user(json(R"({"owned": [70009]})"));
+    EXPECT_TRUE(operation->has_owned_gashapon("70009"));
+}
+
+}  // namespace
+}  // namespace vardel
