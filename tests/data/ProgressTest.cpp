@@ -8,7 +8,8 @@ protected:
     std::vector<int> achievement_order() {
         achievements->update_sorted_item_keys();
         std::vector<int> order;
-        for (int row = 0; row < achievements->itemCount(); ++row) order.push_back(achievements->fetchItem(row)->getId());
+        for (int row = 0; row < achievements->itemCount(); ++row)
+            order.push_back(achievements->fetchItem(row)->getId());
         return order;
     }
 
@@ -80,9 +81,11 @@ TEST_F(ProgressTest, TakeableWelfareComesFirstAndIsCounted) {
 }
 
 TEST_F(ProgressTest, AnAchievementsTextIsNeverAFormat) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"收集%d件", "收集5件"}, {"%s%n %i %d", "%s%n 5 %d"}, {"%%d 100%% %ld", "%d 100% 5"},
-        {"%999999999d", "5"},    {"50% discount %d%", "50% discount 5%"}};
+    const std::pair<std::string, std::string> cases[] = {{"收集%d件", "收集5件"},
+                                                         {"%s%n %i %d", "%s%n 5 %d"},
+                                                         {"%%d 100%% %ld", "%d 100% 5"},
+                                                         {"%999999999d", "5"},
+                                                         {"50% discount %d%", "50% discount 5%"}};
     for (const auto& [format, text] : cases) {
         achievements->init_template(json(R"({"a": {"list": [[101, 5, 1]], "desc": ")" + format + "\"}}"));
         achievements->update_sorted_item_keys();

@@ -54,7 +54,8 @@ TEST_F(SocialTest, AHeldDuelEntryOutlivesItsReplacement) {
 
 TEST_F(SocialTest, NotesGoOneAtATimeAndAMissingListEmptiesThem) {
     PaperComp* notes = store->getPaper();
-    notes->init_with_json(json(R"([{"id": 1}, {"id": 4294967297, "content": "a"}, {"id": 4294967297, "content": "b"}])"));
+    notes->init_with_json(
+        json(R"([{"id": 1}, {"id": 4294967297, "content": "a"}, {"id": 4294967297, "content": "b"}])"));
     notes->delete_paper(4294967297);
     notes->delete_paper(9);
     notes->init_with_json(json("{}"));
