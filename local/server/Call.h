@@ -31,6 +31,8 @@ public:
     std::string text(const char* key) const;
     // A text that must not be empty nor longer than `limit` characters.
     std::string text(const char* key, std::size_t limit, const char* complaint) const;
+    // The "template" of a reply: sent only when the request's "full" asks for it.
+    Value if_full(Value table) const { return flag("full") ? std::move(table) : Value(); }
     // The member of a table in the rules that the request's "id" names.
     const Value& entry(const Value& table) const;
 

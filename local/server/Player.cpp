@@ -64,6 +64,11 @@ void Player::gain(const Value& reward) {
     for (const Value& id : reward["clothes"]) add_clothes(id.asInt());
 }
 
+Value Player::gain_prize(const Value& prize) {
+    gain(object({{prize["type"].asString(), prize["num"]}}));
+    return object({{"type", prize["type"]}, {"num", prize["num"]}});
+}
+
 bool Player::add_clothes(int clothes_id) {
     if (owns(clothes_id) || !catalogue_.find(clothes_id)) return false;
     state_["clothes"].append(clothes_id);

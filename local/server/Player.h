@@ -35,6 +35,8 @@ public:
     // is short. A reward may also hold "clothes", an array of ids.
     void pay(const Value& price);
     void gain(const Value& reward);
+    // Gains a reward in the form that many replies carry, {"type": "coin", "num": 100}, and returns just that.
+    Value gain_prize(const Value& prize);
     int seconds_to_next_energy() const;
 
     bool owns(int clothes_id) const { return contains(state_["clothes"], clothes_id); }

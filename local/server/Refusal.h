@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "server/Value.h"
+
 namespace vardel::server {
 
 enum class Code { Success = 0, Refused = 1, Failed = 2, BadSession = 11000 };
@@ -21,6 +23,17 @@ inline constexpr char kDailyLimit[] = "今日次數已用完";
 
 inline void require(bool condition, const char* message) {
     if (!condition) throw Refusal(message);
+}
+
+// Marks a reward as taken, and refuses when it was already: by a flag, or by its id in a list.
+inline void take_once(Value& flag) {
+    require(!flag.asBool(), kAlreadyTaken);
+    flag = true;
+}
+
+inline void take_once(Value& taken, const Value& id) {
+    require(!contains(taken, id), kAlreadyTaken);
+    taken.append(id);
 }
 
 }  // namespace vardel::server

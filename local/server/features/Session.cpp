@@ -31,7 +31,12 @@ Value news_record(Call& call) {
     return news;
 }
 
+void note_presence(Player& player) {
+    if (player.times_today(event::kDayPlayed) == 0) player.report(event::kDayPlayed);
+}
+
 Value enter_game(Call& call) {
+    note_presence(call.player());
     return call.reply({"player", "custom", "show", "clothes", "news", "purchase", "gashapon", "welfare", "achieved"},
                       object({{"notif", rules("session")["notice"]}}));
 }
@@ -77,6 +82,7 @@ Value acknowledge(Call&) {
 }
 
 Value poll_news(Call& call) {
+    note_presence(call.player());
     return call.reply({"news"});
 }
 

@@ -1,0 +1,37 @@
+#include "server/Inbox.h"
+
+namespace vardel::server {
+namespace {
+
+constexpr unsigned kCapacity = 100;
+
+}  // namespace
+
+void Inbox::add(Value entry) {
+    if (owner_.is_made_up()) return;  // Nobody would ever empty it.
+    require(!is_full(), "收件匣已滿");
+    entry["id"] = owner_.next_serial();
+    box_["entries"].append(std::move(entry));
+    increase(box_["unread"]);
+}
+
+bool Inbox::is_full() const {
+    return box_["entries"].size() >= kCapacity;
+}
+
+Value Inbox::take(const Call& call) {
+    const int id = call.number("id");
+    for (const Value& entry : entries()) {
+        if (entry["id"] != id) continue;
+        erase(box_["entries"], entry);
+        return entry;
+    }
+    throw Refusal(kNoSuchThing);
+}
+
+Value Inbox::read() {
+    box_["unread"] = 0;
+    return entries();
+}
+
+}  // namespace vardel::server
