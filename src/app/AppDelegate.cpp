@@ -8,10 +8,13 @@
 #include "core/ConfigManager.h"
 #include "core/Deployment.h"
 #include "core/Notifications.h"
+#include "data/DataManager.h"
+#include "data/LoginComp.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
+#include "net/WSManager.h"
 
 namespace vardel {
 namespace {
@@ -41,7 +44,7 @@ bool AppDelegate::launch() {
 
     ConfigManager::Inst()->config();
     AudioManager::Inst()->play_main_bgm();
-    // PENDING-WIRE: DataManager
+    DataManager::Inst()->getLogin()->config_UUID();
     // PENDING-WIRE: SpecialManager (Inst()->init())
     log_info("========LoginScene::scene=========");
     stage().replace_scene(Scene::create());  // PENDING-WIRE: LogoScene
@@ -53,7 +56,8 @@ void AppDelegate::enter_background() {
     AudioManager::Inst()->pause_music();
     AudioManager::Inst()->pause_effects();
     post(notify::kAppEnterBackgroundEvent);
-    // PENDING-WIRE: WSManager down
+    DataManager::Inst()->setChatOut(true);
+    WSManager::Inst()->disconnect();
 }
 
 void AppDelegate::enter_foreground() {
@@ -61,7 +65,8 @@ void AppDelegate::enter_foreground() {
     AudioManager::Inst()->resume_music();
     AudioManager::Inst()->resume_all_effects();
     post(notify::kAppEnterForegroundEvent);
-    // PENDING-WIRE: WSManager up
+    DataManager::Inst()->setChatOut(false);
+    WSManager::Inst()->connect();
 }
 
 void AppDelegate::redirect_debug_log() {

@@ -1,0 +1,86 @@
+#include "net/NetManager.h"
+
+#include <fmt/core.h>
+
+#include "core/ConfigManager.h"
+#include "core/IMD5.h"
+#include "data/DataManager.h"
+#include "data/LoginComp.h"
+#include "engine/Lasting.h"
+#include "engine/Stage.h"
+#include "net/ReplyDispatcher.h"
+#include "net/Url.h"
+
+namespace vardel {
+namespace {
+
+constexpr auto kScopeHeader = "Web-Scope: tolvek";
+constexpr float kTimeoutSeconds = 60;
+constexpr float kNewsSeconds = 60;
+
+const LoginComp& login() {
+    return *DataManager::Inst()->getLogin();
+}
+
+bool goes_to_account_server(int cid) {
+    return cid == 999 || cid == 900 || cid == 901 || cid == 903;
+}
+
+std::string signed_url(const std::string& base, const std::string& sid, int cid, const std::string& sign) {
+    if (!url::is_base(base) || !url::is_plain_value(sid)) return {};
+    return fmt::format("{}?sid={}&cid={}&sign={}", base, sid, cid, sign);
+}
+
+}  // namespace
+
+NetManager* NetManager::Inst() {
+    return &lasting<NetManager>();
+}
+
+NetManager::NetManager() {
+    // The poll of a dead session would bring up a fresh login scene every minute.
+    observe(notify::kSessionEnded, [this] { cancel(&NetManager::update_910); });
+}
+
+void NetManager::start_check_news() {
+    cancel(&NetManager::update_910);
+    every(kNewsSeconds, &NetManager::update_910);
+}
+
+void NetManager::post_data(int cid, const std::string& body) {
+    const std::string sign = generate_sign(cid, body);
+    const std::string& sid = login().obtain_sid();
+    std::string address =
+        goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
+    if (address.empty()) return stage().deliver([this] { requestFailed({.error = "the server has no address"}); });
+
+    host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
+                      [this](const HttpResponse& response) {
+                          response.status == 0 ? requestFailed(response) : requestFinished(response);
+                      });
+}
+
+std::string NetManager::generate_sign(int, const std::string& body) const {
+    const std::string text = login().obtain_sid() + body + login().obtain_skey();
+    IMD5 digest;
+    digest.GenerateMD5(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    return digest.ToString();
+}
+
+std::string NetManager::obtain_login_url(const std::string& sid, int cid, const std::string& sign) const {
+    return signed_url(ConfigManager::Inst()->login_addr, sid, cid, sign);
+}
+
+std::string NetManager::obtain_game_url(const std::string& sid, int cid, const std::string& sign) const {
+    return signed_url(login().obtain_game_addr(), sid, cid, sign);
+}
+
+void NetManager::requestFinished(const HttpResponse& response) {
+    ReplyDispatcher::http_response_handle(response.status, response.body);
+}
+
+void NetManager::requestFailed(const HttpResponse& response) {
+    ReplyDispatcher::http_response_error(response.error);
+}
+
+}  // namespace vardel

@@ -1,0 +1,64 @@
+// The envelope of a reply, and every way in which a request can fail.
+#include "net/ReplyDispatcher.h"
+
+#include "core/Shell.h"
+#include "data/DataManager.h"
+#include "engine/Log.h"
+
+namespace vardel {
+namespace {
+
+constexpr int kHttpOk = 200;
+constexpr int kSessionExpired = 11000;
+constexpr int kAccountLogin = 901;
+constexpr auto kNetworkFailed = "網路連線失敗，請稍後再試";
+
+/// A code that cannot be read must not pass for 0, which is success.
+bool is_absent_or_int(const JsonValue& member) {
+    return member.is_null() || (member.is_number() && member.as_double() == member.as_int());
+}
+
+bool is_envelope(const JsonValue& reply) {
+    return !reply.is_null() && reply.is_object() && is_absent_or_int(reply["code"]) && is_absent_or_int(reply["cid"]);
+}
+
+void give_up(const std::string& message) {
+    shell().end_wait();
+    shell().toast(message);
+}
+
+void return_to_account_login(const std::string& message) {
+    DataManager::Inst()->setAutoLogin(0);
+    DataManager::Inst()->setHasLogin(false);
+    shell().return_to_login(LoginScreen::Account, message);
+}
+
+}  // namespace
+
+void ReplyDispatcher::http_response_handle(int status, std::string_view body) {
+    DataManager* store = DataManager::Inst();
+    if (status != kHttpOk) {
+        if (store->getHasLogin()) return http_response_error(fmt::format("status {}", status));
+        return return_to_account_login({});
+    }
+    const JsonValue reply = JsonValue::parse(body).value_or(JsonValue());
+    if (!is_envelope(reply)) return http_response_error("the reply is unreadable");
+
+    const int code = reply["code"].as_int();
+    const int cid = reply["cid"].as_int();
+    if (code == 0) return handle_protocol(cid, reply["content"]);
+    if (code == kSessionExpired) {
+        store->setAutoLogin(1);
+        return store->relogin();
+    }
+    const std::string message = reply["content"].as_string(kNetworkFailed);
+    give_up(message);
+    if (cid == kAccountLogin) return_to_account_login(message);
+}
+
+void ReplyDispatcher::http_response_error(const std::string& reason) {
+    log_warning("a request failed: {}", reason);
+    give_up(kNetworkFailed);
+}
+
+}  // namespace vardel
