@@ -1,5 +1,6 @@
 # Compiler settings and the libraries that the project uses.
 option(VARDEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VARDEL_FUZZ "Build the fuzz targets; needs clang" OFF)
 set(VARDEL_RES_DIR "${CMAKE_BINARY_DIR}/res" CACHE PATH "The sample resource tree")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -30,6 +31,9 @@ if(VARDEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(VARDEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_package(Threads REQUIRED)

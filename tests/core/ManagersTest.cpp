@@ -1,0 +1,147 @@
+#include "core/AudioManager.h"
+#include "core/ConfigManager.h"
+#include "core/CoreFixture.h"
+#include "core/Deployment.h"
+#include "core/DisplayManager.h"
+#include "core/JNIController.h"
+#include "core/Notifications.h"
+#include "core/ShareManager.h"
+
+namespace vardel {
+namespace {
+
+TEST_F(CoreTest, TablesAreReadOnceAndLookedUp) {
+    files().set_cipher("secret", "pelmora");
+    write("conf/conf", "pelmora" + xxtea_encipher(R"({"net": 127, "chat": 5, "can": 4})", "secret"));
+    write("conf/mission", R"([{"phase": "1", "upgrade": "9"}, {"phase": "1", "upgrade": "4"}, {"phase": "2"}])");
+    write("conf/clothes", R"([{"id": "20001", "part": "2"}, {"id": "100001", "part": "10"}])");
+    write("mission/mission_1", R"([{"taskID": "2", "said": "a"}, {"taskID": "3"}, {"taskID": "2", "said": "b"}])");
+    write("conf/tryst_dialog", R"({"1": [{}], "2": "none"})");
+    ConfigManager config;
+    config.config();
+    write("conf/conf", "{}");
+    config.config();
+
+    EXPECT_EQ(config.can, 4);
+    EXPECT_EQ(config.login_addr, "http://127.0.0.1:9765/account");
+    EXPECT_EQ(config.chat_addr, "");
+    EXPECT_EQ(config.mission_count(1), 2);
+    EXPECT_EQ(config.mission_index_in_phase(3, 2), 1);
+    EXPECT_EQ(config.mission_index_in_phase(1, 2), 0);
+    EXPECT_EQ(config.phase_up_required(1), 9);
+    EXPECT_EQ(config.clothes().size(), 9);
+    EXPECT_EQ(config.clothes()[2][0]["id"].as_int(), 20001);
+    EXPECT_EQ(config.getMissionDialog(1, 2)[1]["said"].as_string(), "b");
+    EXPECT_EQ(config.trystDialog("1").size(), 1);
+    EXPECT_TRUE(config.trystDialog("2").is_null());
+    EXPECT_TRUE(config.mysteryDialog("1").is_null());
+}
+
+TEST(Environments, TestAndProductionShareOneChat) {
+    Deployment settings;
+    settings.load(*JsonValue::parse(
+        R"({"hosts": {"17": {"account": "t"}, "170": {"account": "p", "chat": "c"}, "5": {"account": "x"}}})"));
+    EXPECT_EQ(settings.account_address(17), "http://t:9765/account");
+    EXPECT_EQ(settings.chat_address(17), "ws://c:20168/chator");
+    EXPECT_EQ(settings.chat_address(170), "ws://c:20168/chator");
+    EXPECT_EQ(settings.account_address(5), "");
+}
+
+TEST_F(CoreTest, APasswordInTheClearMovesToProtectedStorage) {
+    settings().set("UDP", "old");
+    EXPECT_EQ(ConfigManager().saved_password(), "old");
+    EXPECT_FALSE(settings().has("UDP"));
+    EXPECT_EQ(host().secrets->get("UDP"), "old");
+}
+
+TEST_F(CoreTest, SoundNeedsItsSwitchAndTheForeground) {
+    struct Speaker : Audio {
+        void play_music(const std::string&, bool) override { playing = true; }
+        void pause_music() override { playing = false; }
+        void resume_music() override { playing = true; }
+        void play_effect(const std::string& file) override { effects.push_back(file); }
+        bool playing = false;
+        Texts effects;
+    };
+    const auto speaker = std::make_shared<Speaker>();
+    host().audio = speaker;
+    settings().set("is_music_on", false);
+    AudioManager audio;
+    audio.play_main_bgm();
+    EXPECT_FALSE(speaker->playing);
+    audio.pause_music();
+    audio.set_music_on(true);
+    EXPECT_FALSE(speaker->playing);
+    audio.resume_music();
+    EXPECT_TRUE(speaker->playing);
+
+    audio.enterTheHome_effect();
+    audio.set_effect_on(false);
+    audio.common_effect();
+    EXPECT_THAT(speaker->effects, ElementsAre(testing::MatchesRegex("audio/wav/2[123].wav")));
+    EXPECT_FALSE(AudioManager().is_effect_on());
+}
+
+TEST_F(CoreTest, TheBlinkOutlivesItsSpriteAndEndsWhenStopped) {
+    const std::string header = "\x89PNG" + std::string(20, '\1');
+    for (const std::string name : {"90007", "90007_1", "90007_2", "90007_3"}) {
+        write("pic/clothesScene/clothes/9zhuangrong/" + name + ".png", header);
+    }
+    const auto scene = Scene::create();
+    stage().replace_scene(scene);
+    DisplayManager display;
+    display.setCurZRId(90007);
+    display.setZRSpr(scene->add(Sprite::create()));
+    display.blink();
+    const auto frames_shown = [&] {
+        Sprite* eyes = scene->add(Sprite::create());
+        display.setZRSpr(eyes);
+        std::string shown;
+        for (int i = 0; i < 160; ++i, stage().tick(0.05f)) shown += eyes->shown_picture();
+        return shown;
+    };
+
+    scene->remove_children();
+    pass(8);
+    EXPECT_EQ(display.getZRSpr(), nullptr);
+    EXPECT_THAT(frames_shown(), testing::ContainsRegex("90007_1.*90007_2.*90007_3.*90007.png"));
+    display.stopBlink();
+    EXPECT_EQ(frames_shown(), "");
+}
+
+TEST_F(CoreTest, TheSharePollEndsWithTheShare) {
+    struct Java : JavaBridge {
+        Value call(const std::string& path, const std::string& method, const std::vector<Value>& values) override {
+            last_class = path;
+            if (method == "setShareStatus") status = values.at(0).as_int();
+            return status;
+        }
+        std::string last_class;
+        int status = 0;
+    };
+    const auto java = std::make_shared<Java>();
+    host().java = java;
+    ShareManager sharing;
+    sharing.share_pic();
+    pass(1);
+    for (const int left : {0, 2}) {
+        java->status = 2;
+        pass(1);
+        EXPECT_EQ(java->status, left);
+    }
+    EXPECT_EQ(java->last_class, "com/vardel/game/Vardel");
+    JNIController::closePush_Android(1);
+    EXPECT_EQ(java->last_class, "com/vardel/game/AlarmClock");
+}
+
+TEST_F(CoreTest, OnlyAFailedKitShareGoesUnannounced) {
+    watch(notify::kIosShareFinish);
+    ShareManager().test();
+    shareResultHandler(ShareKitResponseState::Failure, ShareKitPlatform::WeChat, {}, {});
+    EXPECT_THAT(happened(), ElementsAre("toast 未安裝微信客戶端，無法使用分享!~"));
+    shareResultHandler(ShareKitResponseState::Cancelled, ShareKitPlatform::WeChat, {}, {});
+    EXPECT_THAT(happened(), ElementsAre("IOS_SHARE_FINISH"));
+}
+
+}  // namespace
+}  // namespace vardel

@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "data/NoticeManager.h"
+#include "net/NetFixture.h"
+
+namespace vardel {
+namespace {
+
+using Replies = NetTest;
+
+TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
+    const std::tuple<int, const char*, Texts, int> cases[] = {
+        {200, R"({"code":5,"cid":101,"content":"no"})", {"end wait", "toast no"}, -1},
+        {200, R"({"code":5,"cid":901,"content":"!"})", {"end wait", "toast !", "account login!"}, 0},
+        {200, R"({"code":11000,"cid":101})", {"aggregator login"}, 1},
+        {500, R"({"code":0,"cid":101})", {"account login"}, 0},
+        {200, R"({"code":5,"cid":101,"content":[]})", kGaveUp, -1},
+        {200, R"({"code":"5","cid":101})", kGaveUp, -1},
+        {200, R"({"code":4294967296,"cid":101})", kGaveUp, -1},
+        {200, "<html>", kGaveUp, -1},
+        {200, "[]", kGaveUp, -1},
+        {200, "null", kGaveUp, -1},
+        {200, R"({"cid":101})", {"HTTP_FINISHED_101"}, -1},
+    };
+    watch(reply_name(101));
+    for (const auto& [status, body, outcome, auto_login] : cases) {
+        store->setAutoLogin(-1);
+        ReplyDispatcher::http_response_handle(status, body);
+        EXPECT_EQ(happened(), outcome) << body;
+        EXPECT_EQ(store->getAutoLogin(), auto_login) << body;
+    }
+}
+
+TEST_F(Replies, ASessionThatWouldBendTheUrlIsRefused) {
+    sign_in("https://game/a");
+    watch(reply_name(900));
+    for (const char* content : {R"({"sid": "a&cid=1"})", R"({"sid": "a\r\nb"})", R"({"addr": "file:///etc/passwd"})",
+                                R"({"addr": "http://game/a#"})"}) {
+        reply(900, content);
+        EXPECT_EQ(happened(), kGaveUp) << content;
+    }
+    EXPECT_EQ(net->obtain_game_url(store->getLogin()->obtain_sid(), 7, "x"), "https://game/a?sid=S1&cid=7&sign=x");
+}
+
+TEST_F(Replies, OnlySomeRestartTheCountdownOrRefreshTheBadges) {
+    const std::vector<int> timed = {101, 103, 105, 107, 133, 151, 153, 157, 161, 171, 173, 203, 205,
+                                    301, 303, 307, 309, 313, 341, 401, 403, 405, 501, 503, 505, 509,
+                                    515, 601, 603, 605, 611, 613, 621, 701, 807, 902, 905, 907};
+    const std::vector<int> untimed = {321, 323, 325, 327, 333, 615, 625, 631, 633, 641, 705, 821, 823, 825, 831};
+    const std::vector<int> badges = {301, 303, 313, 321, 323, 341, 700, 804, 808, 905, 907, 910};
+    watch(notify::kUpdateNewsStatus);
+    for (int cid = 0; cid < 1000; ++cid) {
+        SCOPED_TRACE(cid);
+        const auto among = [&](const std::vector<int>& cids) { return std::ranges::count(cids, cid) > 0; };
+        store->getPlayer()->coin = 0;
+        store->setTiliMinute(0);
+        watch(reply_name(cid));
+        reply(cid, R"({"player": {"coin": 7, "left": 130}})");
+        EXPECT_EQ(store->getPlayer()->coin == 7, among(timed) || among(untimed));
+        EXPECT_EQ(store->getTiliMinute() == 2, among(timed));
+        EXPECT_EQ(happened(), (among(badges) ? Texts{"UPDATE_NEWS_STATUS", reply_name(cid)} : Texts{reply_name(cid)}));
+    }
+    store->setTiliMinute(0);
+    reply(313, "{}");
+    EXPECT_EQ(store->getTiliMinute(), 0);
+}
+
+TEST_F(Replies, CarryTheirPayloads) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {151, "{}", "null"},
+        {151, R"({"rewards": 3})", "null"},
+        {151, R"({"rewards": {"diam": 3}})", R"({"diam":3})"},
+        {301, R"({"reward": 30})", "30"},
+        {309, R"({"result": [{"num": 1}]})", R"([{"num":1}])"},
+        {503, R"({"extra": {"pass_reward": 5}})", R"({"pass_reward":5})"},
+        {615, R"({"id": "a", "category": "b"})", R"("a")"},
+        {615, R"({"category": "b"})", R"("b")"},
+        {701, R"({"info": {"id": 5000000001}})", R"({"id":5000000001})"},
+        {801, R"({"other": "S2"})", R"("S2")"},
+        {999, R"({"a": 1})", R"({"a":1})"},
+    };
+    for (const auto& [cid, content, expected] : cases) {
+        watch(reply_name(cid));
+        payload = "unposted";
+        reply(cid, content);
+        EXPECT_EQ(write_json(payload), expected + std::string("\n")) << cid;
+    }
+}
+
+TEST_F(Replies, AskForAlarmsOnlyWhenThereIsOne) {
+    watch(notify::kPushAndroid);
+    watch(notify::kPushAndroid2);
+    reply(307, R"({"gashapon": {"free_point": 9}})");
+    reply(623, "{}");
+    EXPECT_THAT(happened(), IsEmpty());
+    reply(307, R"({"free": true, "gashapon": {"free_point": 9}})");
+    EXPECT_EQ(write_json(payload), "{\"name\":\"gashapon\",\"num\":9}\n");
+    reply(623, R"({"tryst": {"left_time": 40}})");
+    EXPECT_EQ(write_json(payload), "{\"name\":\"tryst\",\"num\":40}\n");
+}
+
+TEST_F(Replies, TheMysteryUnlockFollowsOnlyAResultThatNamesIt) {
+    reply(603, R"({"result": {"mystery": true}})");
+    reply(603, R"({"result": {}})");
+    EXPECT_TRUE(store->getNeedShowUnlockMystery());
+    reply(603, R"({"result": {"mystery": false}})");
+    EXPECT_FALSE(store->getNeedShowUnlockMystery());
+}
+
+TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
+    // Without a network, each poll shows as a failure.
+    reply(902, "{}");
+    pass(30, 1);
+    reply(902, "{}");
+    pass(58, 1);
+    EXPECT_THAT(happened(), IsEmpty());
+    pass(5, 1);
+    EXPECT_EQ(happened(), kGaveUp);
+    reply(910, "null", 11000);
+    pass(200, 1);
+    EXPECT_THAT(happened(), ElementsAre("aggregator login"));
+}
+
+TEST_F(Replies, TheSecretaryFollowsTheNews) {
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {R"({"news": {"S7": 1, "M": 1}})", {"signin"}},
+        {R"({"news": {"P": 1}})", {"mission", "social"}},
+        {R"({"news": {}})", {"mission"}},
+    };
+    for (const auto& [content, expected] : cases) {
+        reply(910, content);
+        std::set<std::string> given;
+        for (int i = 0; i < 64; ++i) given.insert(NoticeManager::Inst()->fetch_notice().getName());
+        EXPECT_EQ(given, expected);
+    }
+}
+
+}  // namespace
+}  // namespace vardel
