@@ -1,0 +1,24 @@
+// The stored settings as one owner-only JSON file, which is replaced atomically.
+#pragma once
+
+#include <string>
+
+#include "engine/Host.h"
+
+namespace platform {
+
+class FileSettings : public engine::Settings {
+public:
+    /// A damaged file is set aside, with a warning.
+    explicit FileSettings(std::string file);
+    void flush() override;
+
+private:
+    std::string file_;
+    engine::Value stored_;
+};
+
+/// The user's data folder for a program, by the XDG rules.
+std::string user_data_folder(const std::string& program);
+
+}  // namespace platform
