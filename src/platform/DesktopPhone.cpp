@@ -35,7 +35,8 @@ std::string lasting_id(const std::string& key) {
 
 }  // namespace
 
-Value DesktopPhone::call(const std::string& class_path, const std::string& method, const std::vector<Value>& arguments) {
+Value DesktopPhone::call(const std::string& class_path, const std::string& method,
+                         const std::vector<Value>& arguments) {
     const Value given = Value::array(arguments);
     if (class_path == package_ + "/AlarmClock") {
         log_info("alarm: {} {} {} {}", method, given[0].as_string(), given[1].as_string(), given[2].as_string());

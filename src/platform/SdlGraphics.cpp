@@ -230,7 +230,8 @@ void SdlGraphics::masked(const Rect& bounds, const std::function<void()>& stenci
     if (area.empty()) return;
     const Bitmap mask = draw_apart(target_.to_pixels, area, stencil);
     Bitmap shown = draw_apart(target_.to_pixels, area, content);
-    for (std::size_t i = 0; i < shown.pixels.size(); ++i) shown.pixels[i].a = shown.pixels[i].a * mask.pixels[i].a / 255;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+        shown.pixels[i].a = shown.pixels[i].a * mask.pixels[i].a / 255;
     write(shown, area, true);
 }
 

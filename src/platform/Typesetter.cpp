@@ -56,7 +56,9 @@ void blend_over(Pixel& below, Color color, int coverage) {
 
 class Typesetter::Face {
 public:
-    static std::unique_ptr<Face> of(FontHandle font) { return font ? std::make_unique<Face>(std::move(font)) : nullptr; }
+    static std::unique_ptr<Face> of(FontHandle font) {
+        return font ? std::make_unique<Face>(std::move(font)) : nullptr;
+    }
     explicit Face(FontHandle font) : font_(std::move(font)) { TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT); }
 
     bool has(char32_t character) const { return TTF_GlyphIsProvided32(font_.get(), character); }

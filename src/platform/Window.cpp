@@ -79,10 +79,10 @@ private:
 Window::Window(const std::string& title, Size size) {
     start_video();
     const Size fitted = fitted_to_display(size);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(fitted.width), static_cast<int>(fitted.height),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                  SDL_DestroyWindow);
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(fitted.width),
+                         static_cast<int>(fitted.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_DestroyWindow);
     SDL_Renderer* renderer = window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
@@ -172,8 +172,8 @@ Transform Window::to_window() const {
 bool Window::ask(const std::string& question, const std::string& yes, const std::string& no) {
     const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, true, yes.c_str()},
                                                 {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, false, no.c_str()}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_.get(), SDL_GetWindowTitle(window_.get()),
-                                 question.c_str(),           2,             buttons};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_INFORMATION, window_.get(), SDL_GetWindowTitle(window_.get()), question.c_str(), 2, buttons};
     int answer = false;
     return SDL_ShowMessageBox(&box, &answer) == 0 && answer == true;
 }
