@@ -1,6 +1,7 @@
 // Makes the sample resource tree from its sources.
 #include <fmt/core.h>
 
+#include "generator/Manifest.h"
 #include "generator/Tables.h"
 #include "generator/Text.h"
 #include "generator/Tree.h"
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
         Plan plan;
         for (const auto& contribute : Contributor::all()) contribute(plan);
         add_tables(plan, sources + "/tables");
+        const Art art(sources + "/art");
+        for (const auto& name : files_below(sources + "/manifests")) {
+            const auto file = sources + "/manifests/" + name;
+            add_manifest(plan, art, read_file(file), file);
+        }
         check_references(plan);
         // All other code only writes recipes, so only the renderer can change a picture unseen.
         const int made = update_tree(plan, argv[2], argv[3], read_file(sources + "/generator/Render.cpp"));
