@@ -26,6 +26,9 @@ void Plan::add_picture(const std::string& path, int width, int height, const std
     auto svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                            R"(width="{}" height="{}">{}</svg>)",
                            width, height, elements);
+    for (const auto& [name, element] : elements_) {
+        svg = replace_tags(svg, name, std::bind(element, std::placeholders::_1, origin));
+    }
     add(path, {origin, std::move(svg), render_picture});
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "generator/Text.h"
+
 namespace resources {
 
 /// A mistake in the sources. `origin` is "file:line" or the like.
@@ -46,6 +48,9 @@ public:
     /// A .png or .jpg of SVG elements in pixel coordinates, among which may be <caption> and <icon>.
     void add_picture(const std::string& path, int width, int height, const std::string& elements,
                      const std::string& origin);
+    using Element = std::function<std::string(const Tag&, const std::string& origin)>;
+    /// In the pictures added from now on, what `element` gives takes the place of each element of that name.
+    void define_element(const std::string& name, Element element) { elements_[name] = std::move(element); }
     void add_reference(Reference reference) { references_.push_back(std::move(reference)); }
 
     const std::map<std::string, Output>& outputs() const { return outputs_; }
@@ -54,6 +59,7 @@ public:
 private:
     std::map<std::string, Output> outputs_;
     std::vector<Reference> references_;
+    std::map<std::string, Element> elements_;
 };
 
 /// Code that adds to the plan. Define one at namespace scope: `const Contributor kSounds{add_sounds};`

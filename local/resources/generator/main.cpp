@@ -1,6 +1,7 @@
 // Makes the sample resource tree from its sources.
 #include <fmt/core.h>
 
+#include "figure/Figure.h"
 #include "generator/Manifest.h"
 #include "generator/Tables.h"
 #include "generator/Text.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     try {
         Plan plan;
         for (const auto& contribute : Contributor::all()) contribute(plan);
+        add_figure(plan, sources + "/figure");
         add_tables(plan, sources + "/tables");
         const Art art(sources + "/art");
         for (const auto& name : files_below(sources + "/manifests")) {
