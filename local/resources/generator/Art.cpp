@@ -93,12 +93,13 @@ std::string Art::place(const Tag& part, const Values& outer, Work& work) const {
     const double width = part.number("w", parent.number("w")), height = part.number("h", parent.number("h"));
 
     // A drawing with a view has a size of its own and is scaled into its box; any other lays itself out.
-    double own_width = width, own_height = height, scale = part.number("scale", 1);
+    double own_width = width, own_height = height, fitting = 1;
+    const bool covers = drawing.text("fit") == "cover";
     if (const auto view = split(drawing.text("view"), "x"); view.size() == 2) {
         own_width = to_number(view[0]).value_or(width);
         own_height = to_number(view[1]).value_or(height);
         const auto [inside, covering] = std::minmax({width / own_width, height / own_height});
-        scale *= drawing.text("fit") == "cover" ? covering : inside;
+        fitting = covers ? covering : inside;
     }
     values["w"] = fmt::format("{}", own_width);
     values["h"] = fmt::format("{}", own_height);
@@ -107,6 +108,13 @@ std::string Art::place(const Tag& part, const Values& outer, Work& work) const {
 
     auto elements = expand(with_own_ids(drawing.content, ++work.instances), values, work);
     --work.depth;
+    if (covers) {
+        const double seen_width = width / fitting, seen_height = height / fitting;
+        elements = fmt::format(R"(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}">{4}</svg>)",
+                               (own_width - seen_width) / 2, (own_height - seen_height) / 2, seen_width, seen_height,
+                               elements);
+    }
+    const double scale = fitting * part.number("scale", 1);
     return fmt::format(
         R"svg(<g opacity="{}" transform="translate({} {}) rotate({}) scale({} {}) translate({} {})">{}</g>)svg",
         part.number("opacity", 1), part.number("x", parent.number("w") / 2), part.number("y", parent.number("h") / 2),
