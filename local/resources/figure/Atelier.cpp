@@ -131,7 +131,7 @@ Layers Atelier::make_face(const Garment& makeup, const std::string& eyes, const 
                           const std::string& mouth) const {
     auto features = split(makeup.shape, "+");
     if (!eyes.empty()) features.front() = eyes;
-    features.insert(features.begin(), {"cheeks", brows, mouth});
+    features.insert(features.begin(), {shape(makeup).text("data-cheeks", "cheeks"), brows, mouth});
     std::string elements;
     for (const auto& feature : features) elements += shape({makeup.origin, feature}).content;
     return {{kFaceDepth, dye(expand(elements, makeup), makeup)}};

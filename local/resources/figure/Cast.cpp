@@ -47,6 +47,9 @@ Garment read_garment(const std::string& text, const GarmentsById& garments, cons
 
 Cast::Cast(Atelier atelier, const GarmentsById& garments, const std::string& table) : atelier_(std::move(atelier)) {
     for (const auto& row : read_rows(table, FirstWorn + 1)) {
+        if (row.columns[Build] != "man" && row.columns[Build] != "woman") {
+            throw Mistake(row.origin, "the build is man or woman");
+        }
         const std::string build = row.columns[Build] == "man" ? "man-" : "";
         Character character{
             row.origin,

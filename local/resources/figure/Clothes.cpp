@@ -140,7 +140,7 @@ private:
                                   scale};
         plan_.add_picture(fmt::format("pic/clothesScene/icon/{}/icon{}.png", kPartFolders[part - 1], id), kIconSide,
                           kIconSide,
-                          fmt::format(R"svg(<clipPath id="card">{0}/></clipPath>{0}fill="#f7eef8"/>)svg"
+                          fmt::format(R"svg(<clipPath id="card">{0}/></clipPath>{0}fill="#ede3f5"/>)svg"
                                       R"svg(<g clip-path="url(#card)">{1}</g>)svg"
                                       R"({0}fill="none" stroke="#efb9cf" stroke-width="3"/>)",
                                       kIconCard, atelier_.draw(model_for(part) + layers, placement)),
