@@ -7,15 +7,14 @@
 
 #include "app/AppDelegate.h"
 #include "core/Deployment.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/BeastSockets.h"
 #include "platform/CurlHttp.h"
-#include "platform/DesktopPhone.h"
-#include "platform/FileSettings.h"
 #include "platform/Keyring.h"
+#include "platform/Phone.h"
 #include "platform/SdlAudio.h"
+#include "platform/Setup.h"
 #include "platform/Window.h"
 #include "server/Listener.h"
 #include "server/Server.h"
@@ -26,23 +25,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-    std::string res = VARDEL_RES_DIR;
-    std::string data_dir = platform::user_data_folder("vardel");
+    std::string res = platform::beside_program("res");
+    std::string data_dir = platform::default_data_folder();
     std::string size = "640x1136";
     bool no_server = false;
     bool verbose = false;
 };
-
-Size parse_size(const std::string& text) {
-    constexpr int kShortestSide = 100, kLongestSide = 8000;
-    int width = 0, height = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
-        std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide) {
-        throw std::runtime_error("--size takes WxH, such as 640x1136");
-    }
-    return {width, height};
-}
 
 void load_deployment(const fs::path& file) {
     if (!fs::exists(file)) return;
@@ -70,32 +58,24 @@ private:
     std::optional<server::Listener> listener_;
 };
 
-void fill_host(const Options& options, platform::Window& window) {
-    const auto phone = std::make_shared<platform::DesktopPhone>(deployment().java_package);
-    // The desktop's own box may have no Chinese font.
-    phone->confirm_exit = [&window] { return window.ask("Quit Vardel?", "Quit", "Keep playing"); };
-    phone->announce = [](const std::string& text) { log_warning("{}", text); };
-    host().java = phone;
+void fill_host(const Options& options) {
+    host().java = std::make_shared<platform::Phone>();
     host().audio = platform::open_audio();
     host().http = std::make_shared<platform::CurlHttp>();
     host().sockets = std::make_shared<platform::BeastSockets>();
-    host().settings = std::make_shared<platform::FileSettings>(options.data_dir + "/settings.json");
     host().secrets = std::make_shared<platform::Keyring>(fs::canonical(options.data_dir));
 }
 
 void play(const Options& options) {
-    if (!fs::exists(fs::path(options.res) / "conf/conf")) {
-        throw std::runtime_error(options.res + " is not a resource folder: it has no conf/conf");
-    }
-    platform::Window window("Vardel", parse_size(options.size));
-    if (fs::create_directories(options.data_dir)) fs::permissions(options.data_dir, fs::perms::owner_all);
+    platform::check_resource_folder(options.res);
+    platform::Window window("Vardel", platform::parse_size(options.size));
+    platform::use_folders(options.res, options.data_dir);
     load_deployment(options.data_dir + "/deployment.json");
     deployment().resource_folder = options.res;
-    files().set_writable_folder(options.data_dir);
 
     std::optional<LocalServer> local_server;
     if (!options.no_server) local_server.emplace(options);
-    fill_host(options, window);
+    fill_host(options);
     seed_random(host().clock->seconds());
 
     AppDelegate application;

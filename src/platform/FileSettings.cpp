@@ -3,7 +3,6 @@
 #include <json/json.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -73,13 +72,6 @@ void FileSettings::flush() {
     }
     if (!replace_file(file_, json.toStyledString())) return log_warning("cannot write the settings to {}", file_);
     stored_ = values_;
-}
-
-std::string user_data_folder(const std::string& program) {
-    const char* base = std::getenv("XDG_DATA_HOME");
-    if (base && *base == '/') return fs::path(base) / program;
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share" / program;
 }
 
 }  // namespace platform

@@ -18,7 +18,4 @@ private:
     engine::Value stored_;
 };
 
-/// The user's data folder for a program, by the XDG rules.
-std::string user_data_folder(const std::string& program);
-
 }  // namespace platform

@@ -22,6 +22,7 @@ constexpr float kLongestFrame = 0.25f;
 void start_video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // Without this SDL settles for a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     const bool has_display = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
@@ -146,6 +147,9 @@ void Window::handle(const SDL_Event& event, Application& application) {
         case SDL_TEXTEDITING:
             if (input) input->set_composition(event.edit.text);
             return;
+        case SDL_TEXTEDITING_EXT:
+            if (input) input->set_composition(event.editExt.text);
+            return SDL_free(event.editExt.text);
         case SDL_TEXTINPUT:
             if (input) input->insert(event.text.text);
             return;
@@ -167,15 +171,6 @@ Transform Window::to_window() const {
     SDL_GetWindowSizeInPixels(window_.get(), &pixels, nullptr);
     const float scale = static_cast<float>(points) / pixels;
     return Transform::scaling(scale, scale) * graphics_->to_pixels();
-}
-
-bool Window::ask(const std::string& question, const std::string& yes, const std::string& no) {
-    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, true, yes.c_str()},
-                                                {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, false, no.c_str()}};
-    const SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_INFORMATION, window_.get(), SDL_GetWindowTitle(window_.get()), question.c_str(), 2, buttons};
-    int answer = false;
-    return SDL_ShowMessageBox(&box, &answer) == 0 && answer == true;
 }
 
 }  // namespace platform

@@ -22,8 +22,6 @@ public:
 
     /// Until the window is closed or the game quits.
     void run(engine::Application& application);
-    /// In a modal box.
-    bool ask(const std::string& question, const std::string& yes, const std::string& no);
 
 private:
     class Keys;
