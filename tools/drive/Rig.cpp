@@ -1,6 +1,7 @@
 #include "drive/Rig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <thread>
