@@ -79,7 +79,8 @@ bool scroll_to(Rig& rig, const Weak<ScrollView>& list, const Thing& thing) {
     if (is_reached()) return true;
     if (!list) return false;
     const Vec2 before = list->offset();
-    const Vec2 step = list->direction() == Direction::Horizontal ? Vec2{-list->width() / 4, 0} : Vec2{0, list->height() / 4};
+    const Vec2 step =
+        list->direction() == Direction::Horizontal ? Vec2{-list->width() / 4, 0} : Vec2{0, list->height() / 4};
     const int steps = 1 + static_cast<int>(list->min_offset().length() / std::max(step.length(), 1.f));
     const Vec2 start = list->clamped(before - step * steps);
     for (int taken = 0; taken <= steps && list; ++taken) {

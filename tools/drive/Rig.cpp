@@ -44,7 +44,8 @@ public:
 
 private:
     static void hear(std::string_view kind, const std::string& path) {
-        if (!files().exists(path)) log_missing(path);
+        // A tree may be silent altogether.
+        if (!files().exists(path) && fs::exists(deployment().resource_folder + "/audio")) log_missing(path);
         log_info("{}: {}", kind, Files::canonical(path));
     }
     bool playing_ = false;
@@ -94,8 +95,9 @@ Rig::Rig(Options options, const Value& handover)
     platform::use_folders(options_.resources, options_.data);
     deployment().resource_folder = options_.resources;
     if (!options_.no_server) {
-        server_ = std::make_shared<server::Server>(server::Options{
-            options_.data + "/server", options_.resources, [clock = clock_] { return clock->seconds(); }, options_.seed});
+        server_ = std::make_shared<server::Server>(server::Options{options_.data + "/server", options_.resources,
+                                                                   [clock = clock_] { return clock->seconds(); },
+                                                                   options_.seed});
     }
     if (!settings().has(platform::Phone::kDeviceIdKey)) {
         settings().set(platform::Phone::kDeviceIdKey, fmt::format("{:032x}", options_.seed));

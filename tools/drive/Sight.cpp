@@ -55,8 +55,8 @@ void print_visible_nodes() {
         if (name == "Node" || name == "Menu") continue;
         const std::string text = node->shown_text();
         const std::string shown = text.empty() ? node->shown_picture() : '"' + text + '"';
-        fmt::print("{:{}}{}{}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]\n", "", depth, name, shown.empty() ? "" : " ", shown, box.x,
-                   box.y, box.width, box.height);
+        fmt::print("{:{}}{}{}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]\n", "", depth, name, shown.empty() ? "" : " ", shown,
+                   box.x, box.y, box.width, box.height);
     }
 }
 

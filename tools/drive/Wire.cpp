@@ -105,7 +105,8 @@ void Wire::post(HttpRequest request, std::function<void(const HttpResponse&)> do
     ++unanswered_;
     const auto answer = [this, cid, done](const HttpResponse& response) {
         --unanswered_;
-        trace("<-", cid, response.status == 200 ? response.body : fmt::format("{} {}", response.status, response.error));
+        trace("<-", cid,
+              response.status == 200 ? response.body : fmt::format("{} {}", response.status, response.error));
         done(response);
     };
     auto& planned = planned_[cid];
