@@ -25,6 +25,9 @@ using Owned = std::unique_ptr<T, Freer<Free>>;
 constexpr double kLayoutSize = 100;
 
 struct Canvas {
+    /// Without bounds, for outlines: glyphs that lie far outside a bounded canvas are dropped.
+    Canvas()
+        : surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)), pen(cairo_create(surface.get())) {}
     Canvas(int width, int height)
         : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), pen(cairo_create(surface.get())) {}
     Owned<cairo_surface_t, cairo_surface_destroy> surface;
@@ -58,7 +61,7 @@ std::string path_data(const Canvas& canvas) {
 
 std::string caption_as_path(const Tag& tag) {
     if (tag.content.empty()) return "";
-    const Canvas canvas(1, 1);
+    const Canvas canvas;
     const auto font = tag.text("font") == "serif" ? "Noto Serif CJK TC Bold" : "Noto Sans CJK TC Bold";
     const auto layout = lay_out(canvas, replace_all(unescape_xml(tag.content), "\\n", "\n"), font);
     const auto align = tag.text("align");
