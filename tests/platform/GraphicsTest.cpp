@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/SdlGraphics.h"
+#include "platform/TempFolder.h"
+#include "platform/Typesetter.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+class GraphicsTest : public testing::Test {
+protected:
+    std::string file_bytes() const { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+    /// One letter a pixel: r, g, b, w for grey or white, and a dot for clear. Rows run from the top.
+    std::shared_ptr<Texture> picture(const std::vector<std::string>& rows) {
+        const std::map<char, Pixel> colours = {{'r', {0, 0, 255, 255}}, {'g', {0, 255, 0, 255}}, {'.', {}}};
+        Bitmap bitmap(rows[0].size(), rows.size());
+        for (int i = 0; i < std::ssize(bitmap.pixels); ++i) {
+            bitmap.pixels[i] = colours.at(rows[i / bitmap.width][i % bitmap.width]);
+        }
+        bitmap.save_png(file);
+        return graphics->load(file_bytes());
+    }
+
+    std::string drawn(Size size, const std::function<void()>& content) {
+        EXPECT_TRUE(graphics->save_png(*graphics->capture(size, content), file));
+        const Bitmap bitmap = Bitmap::decode(file_bytes());
+        std::string text;
+        for (int i = 0; const Pixel& p : bitmap.pixels) {
+            if (i > 0 && i % bitmap.width == 0) text += ' ';
+            text += p.a < 128 ? '.' : p.r == p.g && p.g == p.b ? 'w' : p.r > 128 ? 'r' : p.g > 128 ? 'g' : 'b';
+            ++i;
+        }
+        return text;
+    }
+
+    void draw(const Texture& texture, const Transform& to_stage = {}, Blend blend = Blend::Normal) {
+        graphics->draw(texture, {{}, texture.size()}, to_stage, kWhite, blend);
+    }
+    void flood() { graphics->fill({0, 0, 99, 99}, {}, {0, 0, 255}); }
+
+    TempFolder folder;
+    std::string file = folder.path / "picture.png";
+    std::shared_ptr<SdlGraphics> graphics = SdlGraphics::headless();
+};
+
+TEST_F(GraphicsTest, ATrimmedPictureKeepsItsSizeAndPlaceUnderEveryTransform) {
+    const auto texture = picture({"....", "....", "..rg", "...."});
+    EXPECT_EQ(texture->size(), Size(4, 4));
+    const std::pair<Transform, const char*> cases[] = {
+        {{}, ".... .... ..rg ...."},
+        {Transform::shift({-2, 1}), ".... rg.. .... ...."},
+        {{-1, 0, 0, 1, 4, 0}, ".... .... gr.. ...."},
+        {{1, 0, 0, -1, 0, 4}, ".... ..rg .... ...."},
+        {Transform::shift({0, 4}) * Transform::clockwise(90), ".... .... .r.. .g.."},
+        {Transform::shift({9, 0}), ".... .... .... ...."},
+    };
+    for (const auto& [transform, expected] : cases)
+        EXPECT_EQ(drawn({4, 4}, [&] { draw(*texture, transform); }), expected);
+    EXPECT_EQ(drawn({2, 2}, [&] { graphics->draw(*texture, {3, 1, 1, 2}, {}, kWhite, Blend::Normal); }), ".. g.");
+    EXPECT_EQ(drawn({4, 2}, [&] { draw(*graphics->grey_copy(texture)); }), "..ww ....");
+}
+
+TEST_F(GraphicsTest, ClipsNestAndMasksAndErasersFollowAlpha) {
+    const auto stencil = picture({"r.r.", ".r.r"});
+    const auto masked = [&] {
+        graphics->masked(
+            {0, 0, 4, 2}, [&] { draw(*stencil); }, [&] { flood(); });
+    };
+    const auto inner = [&] { graphics->clipped({0, 0, 3, 1}, [&] { flood(); }); };
+    EXPECT_EQ(drawn({4, 2}, [&] { graphics->clipped({1, 0, 3, 2}, inner); }), ".... .bb.");
+    EXPECT_EQ(drawn({4, 2}, masked), "b.b. .b.b");
+    EXPECT_EQ(drawn({4, 2}, [&] { graphics->clipped({1, 0, 2, 2}, masked); }), "..b. .b..");
+    const auto erased = [&] {
+        flood();
+        draw(*stencil, {}, Blend::Erase);
+    };
+    EXPECT_EQ(drawn({4, 2}, erased), ".b.b b.b.");
+}
+
+TEST_F(GraphicsTest, BrokenPicturesAreRefusedThoughDecodingIsLazy) {
+    ASSERT_TRUE(picture({"rg"}));
+    const std::string whole = file_bytes();
+    for (const std::string& bytes : {std::string(), std::string("no picture"), whole.substr(0, 48)}) {
+        EXPECT_FALSE(graphics->load(bytes));
+    }
+}
+
+TEST(TypesetterTest, TextFillsItsMeasuredBoxAtAnyDensity) {
+    Typesetter typesetter;
+    const Font font{"fonts/absent.ttf", 20};
+    EXPECT_FLOAT_EQ(typesetter.width("國國國", font), 60);
+    const TextBlock block{font, {100, Typesetter::line_height(font)}, {{"國國國", {20, 0}}}};
+    for (const float density : {1.f, 2.5f}) {
+        const Bitmap ink = typesetter.rasterise(block, density).trimmed();
+        EXPECT_NEAR(ink.left / density, 20, 2);
+        EXPECT_NEAR(ink.width / density, 60, 4);
+        EXPECT_NEAR((ink.top + ink.height / 2.f) / density, block.size.height / 2, 1.5);
+    }
+}
+
+}  // namespace
+}  // namespace platform
