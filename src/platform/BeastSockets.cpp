@@ -90,7 +90,7 @@ private:
     }
 
     void received(std::size_t size) {
-        report(events_.message, beast::buffers_to_string(inbox_.data()));
+        if (stream_.got_text()) report(events_.message, beast::buffers_to_string(inbox_.data()));
         inbox_.consume(size);
         stream_.async_read(inbox_, then(&Connection::received));
     }

@@ -52,8 +52,8 @@ TEST_F(LocalServer, AForgedSignatureEndsTheSession) {
     net->fast_login_900("device", 0);
     expect(reply_name(900));
     const LoginComp& login = *store->getLogin();
-    store->apply_login(JsonValue(
-        Value::dict({{"sid", login.obtain_sid()}, {"skey", "guessed"}, {"addr", login.obtain_game_addr()}})));
+    store->apply_login(
+        JsonValue(Value::dict({{"sid", login.obtain_sid()}, {"skey", "guessed"}, {"addr", login.obtain_game_addr()}})));
     net->check_news_910();
     EXPECT_THAT(outcome(), ElementsAre("aggregator login"));
 }

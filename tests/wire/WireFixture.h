@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "net/NetFixture.h"
+#include "platform/BeastSockets.h"
 #include "platform/CurlHttp.h"
-#include "platform/WebSockets.h"
 
 namespace vardel {
 
@@ -23,7 +23,7 @@ class WireTest : public NetTest {
 protected:
     WireTest() {
         host().http = std::make_shared<platform::CurlHttp>();
-        host().sockets = std::make_shared<platform::WebSockets>();
+        host().sockets = std::make_shared<platform::BeastSockets>();
     }
 
     /// Runs frames until `done` holds; false when that takes unreasonably long.
