@@ -3,6 +3,7 @@
 #include "drive/Commands.h"
 #include "engine/Stage.h"
 #include "platform/PhoneSheet.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
@@ -17,6 +18,7 @@ namespace {
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
          auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
