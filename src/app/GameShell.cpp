@@ -1,6 +1,8 @@
 #include "app/GameShell.h"
 
 #include "engine/Stage.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/LoginScene.h"
 #include "ui/entry/YiJieLoginScene.h"
 
@@ -13,11 +15,11 @@ void GameShell::show_login(LoginScreen screen, const std::string& message) {
 }
 
 void GameShell::end_wait() {
-    // PENDING-WIRE: Loading2
+    Loading2::Inst()->remove();
 }
 
-void GameShell::toast(const std::string&) {
-    // PENDING-WIRE: PromptLayer
+void GameShell::toast(const std::string& text) {
+    PromptLayer::show(text);
 }
 
 void GameShell::go_to_hub() {

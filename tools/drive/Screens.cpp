@@ -3,6 +3,16 @@
 #include "drive/Commands.h"
 #include "engine/Stage.h"
 #include "platform/PhoneSheet.h"
+#include "ui/common/BaseScene.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/OVMessageBox.h"
+#include "ui/common/OVMessageBox2.h"
+#include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
+#include "ui/entry/GiftPanel.h"
+#include "ui/entry/RecommendView.h"
+#include "ui/entry/ResetNicknamePanel.h"
+#include "ui/entry/SettingPanel.h"
 
 namespace drive {
 
@@ -13,6 +23,38 @@ namespace {
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
+    {"OVMessageBox",
+     []() -> Ref<Node> {
+         auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
+                                                      OV_BUTTON_TYPE::NeedDiamonds, false);
+         box->set_position(stage().size().at(0.5f, 0.5f));
+         return box;
+     }},
+    {"OVMessageBox2",
+     []() -> Ref<Node> {
+         auto box = OVMessageBox2::create_with_message2("限時特惠，是否購買?", nullptr);
+         box->set_position(stage().size().at(0.5f, 0.5f));
+         return box;
+     }},
+    {"PromptLayer",
+     []() -> Ref<Node> {
+         auto toast = PromptLayer::create();
+         toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
+         return toast;
+     }},
+    {"RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); }},
+    {"RewardPanelDiamonds", []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); }},
+    {"RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); }},
+    {"SettingPanel", []() -> Ref<Node> { return SettingPanel::create("首次免費"); }},
+    {"GiftPanel", []() -> Ref<Node> { return GiftPanel::create(); }},
+    {"RecommendView", []() -> Ref<Node> { return RecommendView::create(); }},
+    {"ResetNicknamePanel", []() -> Ref<Node> { return ResetNicknamePanel::create("首次免費"); }},
+    {"Loading2",
+     []() -> Ref<Node> {
+         Loading2::Inst()->show_loading();
+         return Loading2::Inst();
+     }},
 };
 
 constexpr int kPanelDepth = 100;

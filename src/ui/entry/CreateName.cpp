@@ -11,6 +11,8 @@
 #include "engine/Stage.h"
 #include "engine/Utf8.h"
 #include "net/NetManager.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/EntryKit.h"
 
 namespace vardel {
@@ -83,9 +85,9 @@ void CreateName::create_baes_view() {
     auto hint = Label::create("遊戲中有一次免費改名的機會!", Font{font, 24}, DisplayManager::defalutColor());
     form->add_at(hint, form->at(0.5f, 0.32f));
 
-    auto confirm = entry::picture_button(
-        "pic/common/btn_confirm.png", kConfirmScale * DisplayManager::btn_scale(), [this] { on_btn_confirem(); },
-        kConfirmScale);
+    auto confirm = entry::scaled_button(
+        "pic/common/btn_confirm.png", kConfirmScale, kConfirmScale * DisplayManager::btn_scale(),
+        [this] { on_btn_confirem(); }, TapSound::Confirm);
     form->add(entry::menu_with(confirm, form->at(0.5f, 0.16f)));
 
     // The hub's daily draw counters start from this day.
@@ -97,7 +99,7 @@ void CreateName::create_baes_view() {
 
 int CreateName::check_nickname(const std::string& text) {
     const std::string complaint = nickname_complaint(text);
-    if (!complaint.empty()) entry::toast(this, complaint);
+    if (!complaint.empty()) PromptLayer::show(complaint);
     return complaint.empty() ? 1 : 0;
 }
 
@@ -106,7 +108,7 @@ void CreateName::on_btn_confirem() {
     nickname_box->close_keyboard();
     const std::string text = nickname_box->text();
     if (check_nickname(text) != 1) return;
-    entry::wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->save_nickname_904(text);
 }
 

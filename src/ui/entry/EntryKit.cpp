@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
-#include "core/Shell.h"
 
 #include "engine/Label.h"
 #include "engine/Particles.h"
@@ -12,7 +11,6 @@
 namespace vardel::entry {
 namespace {
 
-constexpr float kBackArmDelay = 0.8f;
 constexpr int kPetalDepth = 50;
 constexpr int kGlowDepth = 5;
 
@@ -36,17 +34,18 @@ float petal_size(int kind) {
 
 }  // namespace
 
-Ref<Button> picture_button(const std::string& path, float pressed_scale, std::function<void()> on_tap,
-                           float normal_scale) {
+Ref<Button> scaled_button(const std::string& path, float normal_scale, float pressed_scale,
+                          std::function<void()> on_tap, TapSound sound) {
     auto normal = Sprite::create(path);
     normal->set_scale(normal_scale);
     auto pressed = Sprite::create(path);
     pressed->set_scale(pressed_scale);
-    auto button = Button::with_looks(normal, pressed, {}, std::move(on_tap));
-    if (normal_scale != 1) {
-        button->set_size(normal->size() * normal_scale);
-        button->set_enabled(true);  // Centres the looks on the new size.
-    }
+    auto button = Button::with_looks(normal, pressed, {}, [on_tap = std::move(on_tap), sound] {
+        PictureButton::play(sound);
+        if (on_tap) on_tap();
+    });
+    button->set_size(normal->size() * normal_scale);
+    button->set_enabled(true);  // Centres the looks on the new size.
     return button;
 }
 
@@ -54,24 +53,6 @@ Ref<Menu> menu_with(Ref<Button> button, Vec2 position) {
     auto menu = Menu::at_origin();
     menu->add_at(button, position);
     return menu;
-}
-
-void wait() {
-    // WIRE: Loading2::Inst()->show_loading()
-}
-
-void end_wait() {
-    shell().end_wait();
-}
-
-void toast(Node* near, const std::string& text) {
-    (void)near;
-    shell().toast(text);
-}
-
-void arm_back_later(Node& panel) {
-    panel.set_back_armed(false);
-    panel.after(kBackArmDelay, "arm back key", [&panel] { panel.set_back_armed(true); });
 }
 
 void init_snow(Node& host, int kind) {

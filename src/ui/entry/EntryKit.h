@@ -1,5 +1,5 @@
-// What the entry screens share: buttons from a picture, the wait overlay, toasts, the armed back key and the
-// falling petals and glow of the login backdrop.
+// What the entry screens share: buttons whose pressed look is scaled their own way, and the falling petals, glow
+// and version of the login backdrop.
 #pragma once
 
 #include <functional>
@@ -8,23 +8,15 @@
 #include "core/Prelude.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "ui/common/PictureButton.h"
 
 namespace vardel::entry {
 
-/// A button whose pressed look is the same picture, a little larger.
-Ref<Button> picture_button(const std::string& path, float pressed_scale, std::function<void()> on_tap,
-                           float normal_scale = 1);
+/// A button of one picture drawn at `normal_scale`, and at `pressed_scale` while pressed.
+Ref<Button> scaled_button(const std::string& path, float normal_scale, float pressed_scale,
+                          std::function<void()> on_tap, TapSound sound = TapSound::Common);
 /// A menu at the origin holding one button at `position`.
 Ref<Menu> menu_with(Ref<Button> button, Vec2 position);
-
-/// Shows the wait overlay before a request.
-void wait();
-void end_wait();
-/// A toast on the scene that holds `near`, or on the running scene.
-void toast(Node* near, const std::string& text);
-
-/// Arms the back key of `panel` after the usual pause, so that a press meant for the screen below is not taken.
-void arm_back_later(Node& panel);
 
 /// The falling petals of the login screens; kinds 1 to 6.
 void init_snow(Node& host, int kind);

@@ -3,6 +3,9 @@
 #include "core/DisplayManager.h"
 #include "engine/Label.h"
 #include "net/NetManager.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/EntryKit.h"
 
 namespace vardel {
@@ -20,7 +23,7 @@ GiftPanel::GiftPanel() {
     content_layer = add(Layer::create());
     panel_bg =
         content_layer->add_at(Sprite::create("pic/panel/setting/nnr_panel.png"), DisplayManager::Inst()->center());
-    touch_area = panel_bg;
+    set_panel(panel_bg);
     const std::string font = DisplayManager::fangzhengFont();
 
     auto box = EditBox::create({262, 40}, "pic/panel/setting/nnr_bar.png", Font{font, 24});
@@ -29,8 +32,8 @@ GiftPanel::GiftPanel() {
     box->set_placeholder("點此輸入禮包碼");
     code_box = panel_bg->add_at(box, panel_bg->at(0.38f, 0.5f));
 
-    auto commit = entry::picture_button("pic/panel/setting/nnr_commit.png", DisplayManager::btn_scale(),
-                                        [this] { onBtnCommit(); });
+    auto commit = PictureButton::create(
+        "pic/panel/setting/nnr_commit.png", [this] { onBtnCommit(); }, TapSound::Confirm);
     commit->add_at(Label::create("領取禮包", Font{font, 20}), commit->middle());
     panel_bg->add(entry::menu_with(commit, panel_bg->at(0.83f, 0.5f)));
 }
@@ -38,16 +41,16 @@ GiftPanel::GiftPanel() {
 void GiftPanel::onBtnCommit() {
     const std::string code = code_box->text();
     if (code.size() >= kShortestCode) {
-        entry::wait();
+        Loading2::Inst()->show_loading();
         NetManager::Inst()->take_gift_333(kAnyChannel, code);
     } else {
-        entry::toast(this, "禮包碼無效~!");
+        PromptLayer::show("禮包碼無效~!");
     }
     remove();
 }
 
 void GiftPanel::remove() {
-    back_count = 0;
+    back_key.reset();
     Layer::remove();
 }
 

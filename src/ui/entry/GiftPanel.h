@@ -2,18 +2,20 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/Sprite.h"
 #include "engine/TextInput.h"
-#include "ui/entry/EntryPanel.h"
+#include "ui/common/PopupLayer.h"
 
 namespace vardel {
 
-class GiftPanel : public entry::EntryPanel {
+class GiftPanel : public PopupLayer {
 public:
     static Ref<GiftPanel> create() { return make<GiftPanel>(); }
     GiftPanel();
 
     void onBtnCommit();
-    void remove() override;
+    void remove();
+    void close() override { remove(); }
     void do_enter() {}
     void do_exit() {}
 

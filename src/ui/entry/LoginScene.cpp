@@ -12,6 +12,9 @@
 #include "engine/Pictures.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/CreateName.h"
 #include "ui/entry/EntryKit.h"
 #include "ui/entry/LoginView.h"
@@ -63,7 +66,7 @@ void LoginScene::on_enter() {
         if (!view_container) show_manual_views();
     });
 
-    if (NetManager::Inst()->obtain_net_env() == 0) entry::toast(this, kNoNetwork);
+    if (NetManager::Inst()->obtain_net_env() == 0) PromptLayer::show(kNoNetwork);
     if (!try_auto_login()) show_manual_views();
 }
 
@@ -76,13 +79,13 @@ bool LoginScene::try_auto_login() {
     auto* config = ConfigManager::Inst();
     const int kind = config->saved_login_type();
     if (kind == static_cast<int>(LoginKind::Device) && config->has_saved_uuid()) {
-        entry::wait();
+        Loading2::Inst()->show_loading();
         save_login_kind(LoginKind::Device);
         NetManager::Inst()->fast_login_900(config->saved_uuid(), config->can);
         return true;
     }
     if (kind == static_cast<int>(LoginKind::Account) && config->has_saved_account()) {
-        entry::wait();
+        Loading2::Inst()->show_loading();
         save_login_kind(LoginKind::Account);
         NetManager::Inst()->account_login_901(config->saved_account(), config->saved_password());
         return true;
@@ -124,7 +127,7 @@ void LoginScene::show_loginview() {
     view_container->add(views.at("login"));
     // The button lives only while the login view shows, so each return to it brings a fresh, enabled one.
     const auto* display = DisplayManager::Inst();
-    Ref<Button> fast = entry::picture_button("pic/loginScene/login_btn_fast.png", DisplayManager::btn_scale(), {});
+    Ref<Button> fast = PictureButton::create("pic/loginScene/login_btn_fast.png", {}, TapSound::Confirm);
     fast->set_callback([this, item = fast.get()] { fast_login(item); });
     view_container->add(entry::menu_with(fast, display->center() - Vec2(0, 0.16f * display->H())));
 }
@@ -137,26 +140,26 @@ void LoginScene::show_nicknameview() {
 
 void LoginScene::fast_login(Button* item) {
     item->set_enabled(false);
-    entry::wait();
+    Loading2::Inst()->show_loading();
     save_login_kind(LoginKind::Device);
     NetManager::Inst()->fast_login_900(DataManager::Inst()->getLogin()->obtain_UUID(), ConfigManager::Inst()->can);
 }
 
 void LoginScene::start_login(const Value& request) {
     login_request = request;
-    entry::wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->account_login_901(request["account"].as_string(), request["password"].as_string());
 }
 
 void LoginScene::start_regist(const Value& request) {
     login_request = request;
-    entry::wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->account_regist_903(request["account"].as_string(), request["password"].as_string(),
                                            ConfigManager::Inst()->can);
 }
 
 void LoginScene::fast_login_callback_900() {
-    entry::end_wait();
+    Loading2::Inst()->remove();
     auto* config = ConfigManager::Inst();
     if (!config->has_saved_uuid()) config->save_uuid(DataManager::Inst()->getLogin()->obtain_UUID());
     NetManager::Inst()->login_game_server_902();
@@ -174,18 +177,19 @@ void LoginScene::account_login_callback_901() {
 }
 
 void LoginScene::account_regist_callback_903() {
-    entry::end_wait();
+    Loading2::Inst()->remove();
     auto* config = ConfigManager::Inst();
     save_login_kind(LoginKind::Account);
     config->save_account(login_request["account"].as_string());
     config->save_password(login_request["password"].as_string());
-    entry::wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->account_login_901(config->saved_account(), config->saved_password());
 }
 
 void LoginScene::game_login_callback_902() {
+    // The overlay follows the running scene, so it must not be taken along to the hub.
+    Loading2::Inst()->remove();
     if (!DataManager::Inst()->getShow()->nickname().empty()) return shell().go_to_hub();
-    entry::end_wait();
     if (!view_container) create_views();
     show_nicknameview();
     AudioManager::Inst()->first_run_config();
@@ -193,6 +197,7 @@ void LoginScene::game_login_callback_902() {
 }
 
 void LoginScene::save_nickname_callback_904() {
+    Loading2::Inst()->remove();
     DataManager::Inst()->onEvent("启动事件", "昵称界面", "完成昵称界面");
     shell().go_to_hub();
 }

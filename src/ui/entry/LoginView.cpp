@@ -4,6 +4,8 @@
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "engine/Stage.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/EntryForms.h"
 #include "ui/entry/EntryKit.h"
 
@@ -21,18 +23,18 @@ LoginView::LoginView() {
         account_box->set_text(config->saved_account());
         password_box->set_text(config->saved_password());
     }
-    const float scale = DisplayManager::btn_scale();
+    form->add(
+        entry::menu_with(PictureButton::create(
+                             "pic/loginScene/login_btn_login.png", [this] { send_login_request(); }, TapSound::Confirm),
+                         form->at(0.5f, 0.22f)));
     form->add(entry::menu_with(
-        entry::picture_button("pic/loginScene/login_btn_login.png", scale, [this] { send_login_request(); }),
-        form->at(0.5f, 0.22f)));
-    form->add(entry::menu_with(
-        entry::picture_button("pic/loginScene/login_btn_regist.png", scale, [this] { shift_to_registerview(); }),
+        PictureButton::create("pic/loginScene/login_btn_regist.png", [this] { shift_to_registerview(); }),
         form->at(0.16f, 0.06f)));
 }
 
 bool LoginView::check_can_send_request() {
     if (account_box->text().empty() || password_box->text().empty()) {
-        entry::toast(this, "帳號密碼不能為空");
+        PromptLayer::show("帳號密碼不能為空");
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/ScrollView.h"
+#include "ui/common/PictureButton.h"
 #include "ui/entry/EntryKit.h"
 
 namespace vardel {
@@ -41,9 +42,10 @@ void PrivacyPolicyView::on_enter() {
     add_at(scroll, centre - Vec2(0.5f * view.width, 0.56f * view.height));
     add_at(Sprite::create("pic/loginScene/titile.png"), centre + Vec2(0, 0.47f * fh));
 
-    const float scale = DisplayManager::btn_scale();
-    auto menu = Menu::create({entry::picture_button("pic/common/btn_cancel.png", scale, [this] { cancelCallback(); }),
-                              entry::picture_button("pic/common/btn_confirm.png", scale, [this] { agreeCallback(); })});
+    auto menu = Menu::create({PictureButton::create(
+                                  "pic/common/btn_cancel.png", [this] { cancelCallback(); }, TapSound::GoBack),
+                              PictureButton::create(
+                                  "pic/common/btn_confirm.png", [this] { agreeCallback(); }, TapSound::Confirm)});
     menu->align_in_row(kButtonSpacing);
     // Below the frame, where they cover neither the title nor the text.
     menu->set_position({display->W() / 2, centre.y - 0.5f * fh - kButtonGap});

@@ -5,6 +5,8 @@
 #include "core/Notifications.h"
 #include "engine/Label.h"
 #include "net/NetManager.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PictureButton.h"
 #include "ui/entry/EntryKit.h"
 
 namespace vardel {
@@ -19,9 +21,7 @@ void RecommendView::show(Node* parent) {
 }
 
 RecommendView::RecommendView() {
-    // Taps outside the buttons go through to what lies below, and do not close the panel.
-    closes_outside = false;
-    back_count = 0;
+    back_key.reset();
     const auto* display = DisplayManager::Inst();
     const std::string font = DisplayManager::fangzhengFont();
     panel_bg = add_at(Sprite::create("pic/panel/energybuy/eb_panel.png"), Vec2(display->W() / 2, 0.55f * display->H()));
@@ -36,36 +36,37 @@ RecommendView::RecommendView() {
     box->set_placeholder("請輸入推薦碼");
     code_box = field->add_at(box, field->middle());
 
-    const float scale = DisplayManager::btn_scale();
     auto buttons = Menu::at_origin();
-    buttons->add_at(entry::picture_button("pic/common/btn_cancel.png", scale, [this] { remove(); }),
+    buttons->add_at(PictureButton::create(
+                        "pic/common/btn_cancel.png", [this] { remove(); }, TapSound::None),
                     panel.at(0.25f, 0.15f));
-    buttons->add_at(entry::picture_button("pic/common/btn_confirm.png", scale, [this] { buy(); }),
+    buttons->add_at(PictureButton::create(
+                        "pic/common/btn_confirm.png", [this] { buy(); }, TapSound::Confirm),
                     panel.at(0.75f, 0.15f));
     panel.add(buttons);
 }
 
 void RecommendView::on_enter() {
-    EntryPanel::on_enter();
+    PopupLayer::on_enter();
     observe(reply_name(335), &RecommendView::buy_energy_callback_101);
 }
 
 void RecommendView::buy() {
     const std::string code = code_box->text();
     if (code.empty()) return remove();
-    entry::wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->commit_referral_335(code);
 }
 
 void RecommendView::buy_energy_callback_101() {
-    entry::end_wait();
+    Loading2::Inst()->remove();
     post(notify::kUpdataMoney);
     remove();
 }
 
 void RecommendView::remove() {
     AudioManager::Inst()->goback_effect();
-    back_count = 0;
+    back_key.reset();
     Layer::remove();
 }
 

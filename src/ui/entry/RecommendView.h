@@ -2,12 +2,13 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/Sprite.h"
 #include "engine/TextInput.h"
-#include "ui/entry/EntryPanel.h"
+#include "ui/common/PopupLayer.h"
 
 namespace vardel {
 
-class RecommendView : public entry::EntryPanel {
+class RecommendView : public PopupLayer {
 public:
     static Ref<RecommendView> create() { return make<RecommendView>(); }
     static void show(Node* parent);
@@ -17,9 +18,12 @@ public:
     void buy();
     /// The code was taken.
     void buy_energy_callback_101();
-    void remove() override;
+    void remove();
+    void close() override { remove(); }
 
     void on_enter() override;
+    /// Taps outside the buttons go through to what lies below, and do not close the panel.
+    bool on_touch_began(const Touch&) override { return false; }
 
     EditBox* getCodeBox() const { return code_box; }
 

@@ -3,6 +3,8 @@
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "engine/Stage.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/EntryForms.h"
 #include "ui/entry/EntryKit.h"
 #include "ui/entry/PrivacyPolicyView.h"
@@ -29,13 +31,14 @@ RegisterView::RegisterView() : validator(std::make_unique<AccountValidate>()) {
     account_box = entry::add_account_box(*form, {"請輸入帳號", false, 101, {0.58f, 0.858f}});
     password_box = entry::add_account_box(*form, {"請輸入密碼", true, 102, {0.58f, 0.648f}});
     confirm_box = entry::add_account_box(*form, {"重複該密碼", true, 103, {0.58f, 0.435f}});
-    const float scale = DisplayManager::btn_scale();
-    form->add(entry::menu_with(
-        entry::picture_button("pic/loginScene/login_regist.png", scale, [this] { send_register_request(); }),
-        form->at(0.5f, 0.19f)));
-    form->add(entry::menu_with(
-        entry::picture_button("pic/loginScene/login_return.png", scale, [this] { shift_to_loginview(); }),
-        form->at(0.12f, 0.06f)));
+    form->add(
+        entry::menu_with(PictureButton::create(
+                             "pic/loginScene/login_regist.png", [this] { send_register_request(); }, TapSound::Confirm),
+                         form->at(0.5f, 0.19f)));
+    form->add(
+        entry::menu_with(PictureButton::create(
+                             "pic/loginScene/login_return.png", [this] { shift_to_loginview(); }, TapSound::GoBack),
+                         form->at(0.12f, 0.06f)));
 }
 
 bool RegisterView::check_can_send_request() {
@@ -53,7 +56,7 @@ bool RegisterView::check_can_send_request() {
     } else if (password != confirm_box->text()) {
         complaint = "兩次輸入的密碼不一致";
     }
-    if (complaint) entry::toast(this, complaint);
+    if (complaint) PromptLayer::show(complaint);
     return complaint == nullptr;
 }
 

@@ -4,19 +4,21 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "engine/Sprite.h"
 #include "engine/TextInput.h"
-#include "ui/entry/EntryPanel.h"
+#include "ui/common/PopupLayer.h"
 
 namespace vardel {
 
-class ResetNicknamePanel : public entry::EntryPanel {
+class ResetNicknamePanel : public PopupLayer {
 public:
     static Ref<ResetNicknamePanel> create(const std::string& cost_text);
     ResetNicknamePanel() = default;
     virtual bool init(const std::string& cost_text);
 
     void onBtnCommit();
-    void remove() override;
+    void remove();
+    void close() override { remove(); }
     void do_enter() {}
     void do_exit() {}
 

@@ -12,6 +12,8 @@
 #include "data/PlayerComp.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
+#include "ui/common/PictureButton.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/EntryKit.h"
 #include "ui/entry/GiftPanel.h"
 
@@ -42,11 +44,11 @@ Ref<SettingPanel> SettingPanel::create(const std::string& rename_cost_text) {
 SettingPanel::SettingPanel() = default;
 
 bool SettingPanel::init(const std::string& rename_cost_text) {
-    back_count = 0;
+    back_key.reset();
     const auto* display = DisplayManager::Inst();
     const std::string font = DisplayManager::fangzhengFont();
     panel_bg = add_at(Sprite::create("pic/panel/setting/set_panel.png"), display->center());
-    touch_area = panel_bg;
+    set_panel(panel_bg);
     Sprite& panel = *panel_bg;
     const float w = panel.bounds().width;
 
@@ -55,8 +57,8 @@ bool SettingPanel::init(const std::string& rename_cost_text) {
     box->set_text_color(DisplayManager::defalutColor());
     box->set_placeholder("點此輸入新昵稱");
     rename_box = panel.add_at(box, panel.at(0.4f, 0.68f));
-    auto commit = entry::picture_button("pic/panel/setting/nnr_commit.png", DisplayManager::btn_scale(),
-                                        [this] { onBtnCommitRest(); });
+    auto commit = PictureButton::create(
+        "pic/panel/setting/nnr_commit.png", [this] { onBtnCommitRest(); }, TapSound::Confirm);
     commit->add_at(Label::create(rename_cost_text, Font{font, 20}), commit->middle());
     panel.add(entry::menu_with(commit, {0.82f * w, rename_box->y()}));
 
@@ -76,12 +78,12 @@ bool SettingPanel::init(const std::string& rename_cost_text) {
     panel.add(switches);
 
     auto row = Menu::at_origin();
-    auto gift = entry::picture_button("pic/panel/setting/set_gift.png", kRowPressedScale, [this] { on_take_gift(); });
+    auto gift = entry::scaled_button("pic/panel/setting/set_gift.png", 1, kRowPressedScale, [this] { on_take_gift(); });
     const bool offers_free =
         !DataManager::Inst()->getPlayer()->hasCommitIdentity() && ConfigManager::Inst()->can != kNoFreeDiamondsChannel;
     if (offers_free) {
         auto free =
-            entry::picture_button("pic/panel/setting/set_free.png", kRowPressedScale, [this] { on_free_diam(); });
+            entry::scaled_button("pic/panel/setting/set_free.png", 1, kRowPressedScale, [this] { on_free_diam(); });
         auto* caption =
             free->add_anchored(Label::create("免費獲取", Font{font, 20}), anchor::kRight, free->at(0.8f, 0.5f));
         free->add_anchored(Sprite::create("pic/panel/setting/inde_diam_3.png"), anchor::kLeft,
@@ -94,8 +96,8 @@ bool SettingPanel::init(const std::string& rename_cost_text) {
     panel.add(row);
 
     if (ConfigManager::Inst()->can == kReloginChannel) {
-        auto relogin = entry::picture_button("pic/baseScene/base_unrelogin.png", kRowPressedScale,
-                                             [this] { unreloginCallback(); });
+        auto relogin = entry::scaled_button("pic/baseScene/base_unrelogin.png", 1, kRowPressedScale,
+                                            [this] { unreloginCallback(); });
         relogin->set_anchor(anchor::kTop);
         panel.add(entry::menu_with(relogin, {0.5f * w, -10}));
     }
@@ -122,8 +124,8 @@ void SettingPanel::do_exit() {
 
 void SettingPanel::onBtnCommitRest() {
     const std::string name = rename_box->text();
-    if (name.empty()) return entry::toast(this, "請輸入要修改名稱~!");
-    if (FileManager::Inst()->is_illegal(name)) return entry::toast(this, "名稱中包含非法字符~!");
+    if (name.empty()) return PromptLayer::show("請輸入要修改名稱~!");
+    if (FileManager::Inst()->is_illegal(name)) return PromptLayer::show("名稱中包含非法字符~!");
     post(notify::kOnResetNickname, name);
     remove();
 }
@@ -159,7 +161,7 @@ void SettingPanel::back_to_login() {
 
 void SettingPanel::remove() {
     AudioManager::Inst()->goback_effect();
-    back_count = 0;
+    back_key.reset();
     Layer::remove();
 }
 

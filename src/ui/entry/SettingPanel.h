@@ -6,12 +6,13 @@
 
 #include "core/Prelude.h"
 #include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "engine/TextInput.h"
-#include "ui/entry/EntryPanel.h"
+#include "ui/common/PopupLayer.h"
 
 namespace vardel {
 
-class SettingPanel : public entry::EntryPanel {
+class SettingPanel : public PopupLayer {
 public:
     /// `rename_cost_text` is the caption of the commit button.
     static Ref<SettingPanel> create(const std::string& rename_cost_text);
@@ -31,7 +32,8 @@ public:
     void unreloginCallback();
     /// Forgets the saved login and goes back to the phone's login. Nothing offers it.
     void back_to_login();
-    void remove() override;
+    void remove();
+    void close() override { remove(); }
 
     EditBox* getRenameBox() const { return rename_box; }
     Sprite* getPanel() const { return panel_bg; }

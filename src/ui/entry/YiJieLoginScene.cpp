@@ -12,6 +12,8 @@
 #include "engine/Pictures.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/CreateName.h"
 #include "ui/entry/EntryKit.h"
 
@@ -66,8 +68,7 @@ void YiJieLoginScene::create_views() {
     const float sw = display->ScreenWidth(), sh = display->ScreenHeight();
     auto menu = Menu::at_origin();
     auto add_button = [&](const char* path, int tag, Vec2 position, bool pressed_only) {
-        Ref<Button> button = pressed_only ? entry::picture_button(path, kButtonScale, {})
-                                          : entry::picture_button(path, kButtonScale, {}, kButtonScale);
+        Ref<Button> button = entry::scaled_button(path, pressed_only ? 1 : kButtonScale, kButtonScale, {});
         button->set_callback([this, item = button.get()] { startCallBack(item); });
         return menu->add_at(button, position, {}, tag);
     };
@@ -100,7 +101,7 @@ void YiJieLoginScene::startCallBack(Button* sender) {
 }
 
 void YiJieLoginScene::start_sdk_login() {
-    entry::wait();
+    Loading2::Inst()->show_loading();
     JNIController::isLanding(login_kind);
     every(kPollSeconds, &YiJieLoginScene::updataLoginStatus);
 }
@@ -109,44 +110,48 @@ void YiJieLoginScene::updataLoginStatus() {
     const int status = JNIController::getLandStatus();
     if (status == kSucceeded) {
         JNIController::setLandStatus(kPending);
-        entry::end_wait();
+        Loading2::Inst()->remove();
         cancel(&YiJieLoginScene::updataLoginStatus);
         show_buttons(false);
         const std::string session = JNIController::getSessionid();
         DataManager::Inst()->getLogin()->setUUid(session);
-        entry::wait();
+        Loading2::Inst()->show_loading();
         ConfigManager::Inst()->save_login_type(1);
         NetManager::Inst()->fast_login_900(session, channel());
-        entry::toast(this, "登錄成功");
+        PromptLayer::show("登錄成功");
     } else if (status == kFailed) {
         JNIController::setLandStatus(kPending);
-        entry::end_wait();
+        Loading2::Inst()->remove();
         cancel(&YiJieLoginScene::updataLoginStatus);
         show_buttons(true);
-        if (channel() == kToastChannel) return entry::toast(this, "登錄失敗");
-        // WIRE: OVMessageBox::create_with_message("登錄失敗,是否重新登錄?", this, 0, 2001, false) at z 3900
+        if (channel() == kToastChannel) return PromptLayer::show("登錄失敗");
+        auto box = OVMessageBox::create_with_message("登錄失敗,是否重新登錄?", this, OV_AVATAR_TYPE::None,
+                                                     OV_BUTTON_TYPE::YesNo, false);
+        box->show(MessageBoxBase::kLowDepth);
     }
 }
 
-void YiJieLoginScene::relogin_answered(int tag) {
-    constexpr int kConfirm = 1, kCancel = 3;
-    if (tag == kConfirm) return start_sdk_login();
-    if (tag == kCancel) {
-        entry::end_wait();
+void YiJieLoginScene::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) {
+    box->animation_out();
+    if (type != OV_BUTTON_TYPE::YesNo) return;
+    // The retry has no tapped button, so it asks for the kind of the last tap.
+    if (tag == OV_BUTTON_TAGS::Confirm) return start_sdk_login();
+    if (tag == OV_BUTTON_TAGS::Cancel) {
+        Loading2::Inst()->remove();
         JNIController::exitGame(ConfigManager::Inst()->baiOrYijie);
     }
 }
 
 void YiJieLoginScene::fast_login_callback_900() {
-    entry::end_wait();
+    Loading2::Inst()->remove();
     auto* config = ConfigManager::Inst();
     if (!config->has_saved_uuid()) config->save_uuid(DataManager::Inst()->getLogin()->obtain_UUID());
-    entry::wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->login_game_server_902();
 }
 
 void YiJieLoginScene::game_login_callback_902() {
-    entry::end_wait();
+    Loading2::Inst()->remove();
     if (!DataManager::Inst()->getShow()->nickname().empty()) return shell().go_to_hub();
     show_nicknameview();
     AudioManager::Inst()->first_run_config();
@@ -158,6 +163,7 @@ void YiJieLoginScene::show_nicknameview() {
 }
 
 void YiJieLoginScene::save_nickname_callback_904() {
+    Loading2::Inst()->remove();
     DataManager::Inst()->onEvent("启动事件", "昵称界面", "完成昵称界面");
     shell().go_to_hub();
 }

@@ -5,10 +5,11 @@
 #include "core/Prelude.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "ui/common/OVMessageBox.h"
 
 namespace vardel {
 
-class YiJieLoginScene : public Layer {
+class YiJieLoginScene : public Layer, public OVMessageBoxDelegate {
 public:
     static Ref<Scene> scene();
     YiJieLoginScene();
@@ -17,8 +18,8 @@ public:
     void show_nicknameview();
     void startCallBack(Button* sender);
     void updataLoginStatus();
-    /// The answer to "log in again?": `tag` 1 is confirm, 3 cancel.
-    void relogin_answered(int tag);
+    /// The answer to "log in again?".
+    void message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) override;
 
     void fast_login_callback_900();
     void game_login_callback_902();
