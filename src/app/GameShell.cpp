@@ -1,5 +1,8 @@
 #include "app/GameShell.h"
 
+#include "scenes/social/chat/ChatBar.h"
+#include "scenes/social/chat/ChatPanel.h"
+
 namespace vardel {
 
 void GameShell::show_login(LoginScreen, const std::string&) {
@@ -35,11 +38,11 @@ void GameShell::open_identity_form(Vec2) {
 }
 
 Ref<ChatTicker> GameShell::make_chat_bar() {
-    return Shell::make_chat_bar();  // PENDING-WIRE: ChatBar
+    return ChatBar::create();
 }
 
 Ref<Node> GameShell::make_chat_panel(bool from_chat_bar) {
-    return Shell::make_chat_panel(from_chat_bar);  // PENDING-WIRE: ChatPanel
+    return ChatPanel::create(from_chat_bar);
 }
 
 }  // namespace vardel

@@ -3,6 +3,7 @@
 #include "drive/Commands.h"
 #include "engine/Stage.h"
 #include "platform/PhoneSheet.h"
+#include "scenes/social/chat/BarrageView.h"
 
 namespace drive {
 
@@ -13,6 +14,7 @@ namespace {
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    {"BarrageView", []() -> Ref<Node> { return BarrageView::create(); }},
 };
 
 constexpr int kPanelDepth = 100;
