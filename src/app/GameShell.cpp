@@ -1,9 +1,9 @@
 #include "app/GameShell.h"
 
-#include "ui/common/Loading2.h"
-#include "ui/common/PromptLayer.h"
 #include "scenes/social/chat/ChatBar.h"
 #include "scenes/social/chat/ChatPanel.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 
 namespace vardel {
 
