@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "net/WSManager.h"
+#include "ui/entry/LogoScene.h"
 
 namespace vardel {
 namespace {
@@ -47,7 +48,7 @@ bool AppDelegate::launch() {
     DataManager::Inst()->getLogin()->config_UUID();
     // PENDING-WIRE: SpecialManager (Inst()->init())
     log_info("========LoginScene::scene=========");
-    stage().replace_scene(Scene::create());  // PENDING-WIRE: LogoScene
+    stage().replace_scene(LogoScene::scene());
     return true;
 }
 
