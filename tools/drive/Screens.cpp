@@ -2,6 +2,7 @@
 #include "core/Prelude.h"
 #include "drive/Commands.h"
 #include "engine/Stage.h"
+#include "net/NetManager.h"
 #include "platform/PhoneSheet.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/social/chat/BarrageView.h"
@@ -20,7 +21,12 @@ namespace {
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
     {"BarrageView", []() -> Ref<Node> { return BarrageView::create(); }},
-    {"HaoyouScene", []() -> Ref<Node> { return HaoyouScene::scene(); }},
+    // As the town does, with the social lists asked for first.
+    {"HaoyouScene",
+     []() -> Ref<Node> {
+         NetManager::Inst()->social_info_800();
+         return HaoyouScene::scene();
+     }},
     {"OVMessageBox",
      []() -> Ref<Node> {
          auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,

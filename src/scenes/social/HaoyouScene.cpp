@@ -219,7 +219,8 @@ void HaoyouScene::paihangCallBack() {
 }
 
 void HaoyouScene::all_message_callback_804() {
-    // The overlay stays and leaves with the hub.
+    // The overlay goes now: it would follow the hub's successor and keep the list from every touch.
+    Loading2::Inst()->remove();
     social::fade_to(MessageLayer::scene());
 }
 
