@@ -6,10 +6,12 @@
 #include "platform/PhoneSheet.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/social/chat/BarrageView.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
 
 namespace drive {
 
@@ -27,6 +29,7 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          NetManager::Inst()->social_info_800();
          return HaoyouScene::scene();
      }},
+    {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
          auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
@@ -46,6 +49,9 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
          return toast;
      }},
+    {"RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); }},
+    {"RewardPanelDiamonds", []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); }},
+    {"RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); }},
     {"Loading2",
      []() -> Ref<Node> {
          Loading2::Inst()->show_loading();
