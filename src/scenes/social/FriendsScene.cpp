@@ -150,27 +150,23 @@ void FriendsScene::create_empty_prompt() {
 }
 
 void FriendsScene::on_enter() {
-    // BaseScene: openChat(true)
+    BaseScene::on_enter();
+    openChat(true);
     observe(notify::kOnChangeShower, &FriendsScene::nc_change_shower);
     observe(reply_name(802), &FriendsScene::nc_goto_strangers_802);
     observe(reply_name(803), &FriendsScene::nc_send_energy_803);
     observe(reply_name(807), &FriendsScene::nc_take_energy_807);
     observe(reply_name(813), &FriendsScene::nc_friend_break_813);
-    after(0.8f, "arm back", [this] { set_back_armed(true); });
 }
 
 void FriendsScene::on_exit() {
     stop_observing();
-    cancel_timers();
+    BaseScene::on_exit();
 }
 
 void FriendsScene::on_back() {
-    log_info("===== FriendsScene  children_num: {}", ++back_presses_);
-    if (back_presses_ == 1) {
-        on_btn_back();
-    } else {
-        back_presses_ = 0;
-    }
+    BaseScene::on_back();
+    log_info("===== FriendsScene  children_num: {}", back_key.presses());
 }
 
 bool FriendsScene::is_self(int index) const {
@@ -299,7 +295,7 @@ void FriendsScene::nc_goto_strangers_802() {
 void FriendsScene::on_btn_back() {
     AudioManager::Inst()->goback_effect();
     social::click(kScreen, "点击返回");
-    back_presses_ = 0;
+    back_key.reset();
     social::fade_to(HaoyouScene::scene());
 }
 

@@ -6,13 +6,14 @@
 #include "data/ShowComp.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/OVMessageBox.h"
 
 namespace vardel {
 
 class FriendsListView;
 
-class FriendsScene : public Layer, public OVMessageBoxDelegate {
+class FriendsScene : public BaseScene, public OVMessageBoxDelegate {
 public:
     static Ref<Scene> scene();
     static Ref<FriendsScene> create() { return make<FriendsScene>(); }
@@ -40,6 +41,10 @@ public:
     void on_exit() override;
     void on_back() override;
 
+protected:
+    void on_back_key() override { on_btn_back(); }
+
+public:
 private:
     void create_UI();
     void create_self_panel();
@@ -50,7 +55,6 @@ private:
     void show_friend_buttons(bool shown);
     bool is_self(int index) const;
 
-    int back_presses_ = 0;
     Profiles sorted_;
     Weak<FriendsListView> list_;
     int selected_ = -1;

@@ -113,6 +113,7 @@ void HaoyouScene::initClothes() {
 }
 
 void HaoyouScene::on_enter() {
+    BaseScene::on_enter();
     observe(reply_name(804), &HaoyouScene::all_message_callback_804);
     observe(reply_name(808), &HaoyouScene::all_paper_callback_808);
     observe(reply_name(806), &HaoyouScene::all_friends_callback_806);
@@ -127,7 +128,6 @@ void HaoyouScene::on_enter() {
     observe(notify::kCloseChatpanel, &HaoyouScene::displayChatItem);
     update_news_status();
     every(kBadgeSeconds, &HaoyouScene::update_news_status);
-    after(0.8f, &HaoyouScene::keyBackStatus);
     if (Sprite* makeup = makeup_) {
         DisplayManager::Inst()->setZRSpr(makeup);
         DisplayManager::Inst()->blink();
@@ -144,20 +144,12 @@ void HaoyouScene::on_exit_transition_start() {
 
 void HaoyouScene::on_exit() {
     stop_observing();
-    cancel_timers();
-}
-
-void HaoyouScene::keyBackStatus() {
-    set_back_armed(true);
+    BaseScene::on_exit();
 }
 
 void HaoyouScene::on_back() {
-    log_info("===== HaoyouScene  children_num: {}", ++back_presses_);
-    if (back_presses_ == 1) {
-        backCallBack();
-    } else {
-        back_presses_ = 0;
-    }
+    BaseScene::on_back();
+    log_info("===== HaoyouScene  children_num: {}", back_key.presses());
 }
 
 void HaoyouScene::update_news_status() {
@@ -178,7 +170,7 @@ void HaoyouScene::backCallBack() {
                                                      store->getTaskGameIndex4());
         return;
     }
-    back_presses_ = 0;
+    back_key.reset();
     if (store->getHomeBool()) {
         store->setHomeBool(false);
         // WIRE: HomeLayer::scene()
@@ -268,7 +260,7 @@ void HaoyouScene::_600CallBack() {
 }
 
 void HaoyouScene::_605CallBack() {
-    back_presses_ = 0;
+    back_key.reset();
     open_task_hub();
 }
 
@@ -288,7 +280,7 @@ void HaoyouScene::_321CallBack() {
                     main_menu_->set_visible(true);
                     share_bg_->set_visible(false);
                     if (Node* panel = chat_panel()) panel->set_visible(true);
-                    // BaseScene: openBaseScene()
+                    openBaseScene();
                 },
             .on_outcome =
                 [](bool shared) {
@@ -332,7 +324,7 @@ void HaoyouScene::displayChatItem() {
 void HaoyouScene::show_interface(bool shown) {
     main_menu_->set_visible(shown);
     if (Node* panel = chat_panel()) panel->set_visible(shown);
-    // BaseScene: shown ? openBaseScene() : hideBaseScene()
+    shown ? openBaseScene() : hideBaseScene();
 }
 
 void HaoyouScene::add_toggle(const char* picture, void (HaoyouScene::*action)()) {

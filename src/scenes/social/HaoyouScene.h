@@ -8,10 +8,11 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "scenes/social/ShareFlow.h"
+#include "ui/common/BaseScene.h"
 
 namespace vardel {
 
-class HaoyouScene : public Layer {
+class HaoyouScene : public BaseScene {
 public:
     static constexpr int kToggleTag = 288119;
     static constexpr int kChatPanelTag = 4104;
@@ -57,17 +58,18 @@ public:
     void on_exit() override;
     void on_back() override;
 
+protected:
+    void on_back_key() override { backCallBack(); }
+
 private:
     void creat_view();
     void creat_Man();
     void initClothes();
-    void keyBackStatus();
     void open_task_hub();
     void add_toggle(const char* picture, void (HaoyouScene::*action)());
     void show_interface(bool shown);
     Node* chat_panel() const { return child(kChatPanelTag); }
 
-    int back_presses_ = 0;
     bool ranking_ = false;
     Menu* main_menu_;
     Sprite* share_bg_;

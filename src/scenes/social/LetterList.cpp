@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "scenes/social/SocialWidgets.h"
+#include "ui/common/SliderBar.h"
 
 namespace vardel {
 
@@ -29,7 +30,9 @@ LetterList::LetterList(float left, std::function<int()> count) : count_(std::mov
     table->set_position({left, kBottom});
     table_ = add(table, 1);
     table_->on_scroll = [this] {
-        // WIRE: SliderBar::setValue(-(offset y / (content height - view height))) once its branch is merged.
+        auto* slider = child<SliderBar>(kSliderTag);
+        const float range = table_->content_size().height - table_->height();
+        if (slider && range > 0) slider->setValue(-(table_->offset().y / range));
     };
 }
 
@@ -40,8 +43,11 @@ void LetterList::on_enter() {
 
 void LetterList::add_slider() {
     remove_child(kEmptyTag);
-    // WIRE: SliderBar::createSliderBar(message_bar2, message_bar1, 911 x 11, 99 x 25) at (0.95 W, 0.5 H), tag 1,
-    // turned 90 degrees when the list is empty and -90 otherwise.
+    const DisplayManager& display = *DisplayManager::Inst();
+    auto slider = SliderBar::createSliderBar("res/pic/haoyouScene/message_bar2.png",
+                                             "res/pic/haoyouScene/message_bar1.png", {911, 11}, {99, 25});
+    slider->set_rotation(count_() == 0 ? 90 : -90);
+    add_at(slider, {0.95f * display.W(), 0.5f * display.H()}, 2, kSliderTag);
     if (count_() == 0) {
         add_at(Sprite::create("res/pic/haoyouScene/message_ren.png"), DisplayManager::Inst()->center(), 10, kEmptyTag);
     }
@@ -95,30 +101,22 @@ LetterScene::LetterScene(Ref<LetterList> list, const char* log_name, std::functi
 }
 
 void LetterScene::on_enter() {
-    after(0.8f, &LetterScene::keyBackStatus);
+    BaseScene::on_enter();
 }
 
 void LetterScene::on_exit() {
     stop_observing();
-    cancel_timers();
-}
-
-void LetterScene::keyBackStatus() {
-    set_back_armed(true);
+    BaseScene::on_exit();
 }
 
 void LetterScene::on_back() {
-    log_info("===== {}  children_num: {}", log_name_, ++back_presses_);
-    if (back_presses_ == 1) {
-        backCallBack();
-    } else {
-        back_presses_ = 0;
-    }
+    BaseScene::on_back();
+    log_info("===== {}  children_num: {}", log_name_, back_key.presses());
 }
 
 void LetterScene::backCallBack() {
     AudioManager::Inst()->goback_effect();
-    back_presses_ = 0;
+    back_key.reset();
     back_();
 }
 

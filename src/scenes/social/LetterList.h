@@ -8,6 +8,7 @@
 #include "core/Prelude.h"
 #include "engine/Menu.h"
 #include "engine/TableView.h"
+#include "ui/common/BaseScene.h"
 
 namespace vardel {
 
@@ -44,19 +45,20 @@ private:
 };
 
 /// The scene around a letter list: background, top bar and back button.
-class LetterScene : public Layer {
+class LetterScene : public BaseScene {
 public:
     LetterScene(Ref<LetterList> list, const char* log_name, std::function<void()> on_back);
-    void keyBackStatus();
     void backCallBack();
     void on_enter() override;
     void on_exit() override;
     void on_back() override;
 
+protected:
+    void on_back_key() override { backCallBack(); }
+
 private:
     const char* log_name_;
     std::function<void()> back_;
-    int back_presses_ = 0;
 };
 
 }  // namespace vardel

@@ -120,11 +120,11 @@ void StrangerScene::initClothes() {
 }
 
 void StrangerScene::on_enter() {
-    // BaseScene: openChat(true)
+    BaseScene::on_enter();
+    openChat(true);
     observe(reply_name(802), &StrangerScene::refresh_callback_802);
     observe(reply_name(803), &StrangerScene::result_tip);
     observe(notify::kExitMan, &StrangerScene::exitMan);
-    after(0.8f, "arm back", [this] { set_back_armed(true); });
     if (Sprite* makeup = makeup_) {
         DisplayManager::Inst()->setZRSpr(makeup);
         DisplayManager::Inst()->blink();
@@ -132,21 +132,18 @@ void StrangerScene::on_enter() {
 }
 
 void StrangerScene::on_exit_transition_start() {
+    BaseScene::on_exit_transition_start();
     DisplayManager::Inst()->stopBlink();
 }
 
 void StrangerScene::on_exit() {
     stop_observing();
-    cancel_timers();
+    BaseScene::on_exit();
 }
 
 void StrangerScene::on_back() {
-    log_info("===== StrangerScene  children_num: {}", ++back_presses_);
-    if (back_presses_ == 1) {
-        btn_back_callback();
-    } else {
-        back_presses_ = 0;
-    }
+    BaseScene::on_back();
+    log_info("===== StrangerScene  children_num: {}", back_key.presses());
 }
 
 void StrangerScene::exitMan() {
@@ -249,10 +246,10 @@ void StrangerScene::btn_back_callback() {
     AudioManager::Inst()->goback_effect();
     social::click(kScreen, "点击返回");
     if (enter_type_ == kFromHub) {
-        back_presses_ = 0;
+        back_key.reset();
         social::fade_to(HaoyouScene::scene());
     } else if (enter_type_ == kFromFriends) {
-        back_presses_ = 0;
+        back_key.reset();
         social::fade_to(FriendsScene::scene());
     }
 }

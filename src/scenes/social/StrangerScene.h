@@ -10,12 +10,13 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
+#include "ui/common/BaseScene.h"
 
 namespace vardel {
 
 class StrangerTableView;
 
-class StrangerScene : public Layer {
+class StrangerScene : public BaseScene {
 public:
     static constexpr int kListTag = 489335;
     static constexpr int kMaskTag = 10000;
@@ -52,6 +53,10 @@ public:
     void on_exit() override;
     void on_back() override;
 
+protected:
+    void on_back_key() override { btn_back_callback(); }
+
+public:
 private:
     void initStranger();
     void choose_outfit();
@@ -59,7 +64,6 @@ private:
     void creat_Man();
     void initClothes();
 
-    int back_presses_ = 0;
     Weak<StrangerTableView> list_;
     Node* figure_;
     Weak<Sprite> makeup_;

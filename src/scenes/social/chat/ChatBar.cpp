@@ -80,9 +80,11 @@ void ChatBar::show_nmu_plate() {
     plate->add_at(outer, middle);
 
     const int shown = std::min(chat().getNewShoutCount(), kMostShown);
-    auto number = AtlasLabel::create(std::to_string(shown), kDigits, {16, 22});
+    auto number = FlashNumberLabel::create_with_atlas(kDigits, std::to_string(shown).c_str(), 0, 0.01f);
+    if (!number) return;
     number->set_anchor({0.5f, 0.5f});
     number->set_scale(0.9f);
+    number->set_delegate(this);
     plate_number_ = plate->add_at(number, middle);
 }
 
@@ -93,12 +95,12 @@ void ChatBar::onClicked() {
 }
 
 void ChatBar::update_num(int unread) {
-    AtlasLabel* number = plate_number_;
+    FlashNumberLabel* number = plate_number_;
     if (unread <= 0 || unread > kMostShown || !number) {
         idle_ = true;
         return;
     }
-    number->set_text(std::to_string(std::min(unread, kMostShown)));
+    number->set_new_number(std::to_string(std::min(unread, kMostShown)).c_str());
     if (idle_) display_next_chat();
 }
 

@@ -7,10 +7,11 @@
 #include "core/Shell.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "ui/common/FlashNumberLabel.h"
 
 namespace vardel {
 
-class ChatBar : public ChatTicker {
+class ChatBar : public ChatTicker, public FlashNumberLabelDelegate {
 public:
     static Ref<ChatBar> create() { return make<ChatBar>(); }
     ChatBar();
@@ -32,9 +33,8 @@ public:
 
     bool is_idle() const { return idle_; }
 
-    // The FlashNumberLabel delegate.
-    void will_number_scroll() {}
-    void did_number_stoped() {}
+    void will_number_scroll() override {}
+    void did_number_stoped() override {}
 
     void on_enter() override;
     void on_exit() override;
@@ -45,7 +45,7 @@ private:
     Button* bar_;
     Node* line_holder_;
     Weak<Node> plate_;
-    Weak<AtlasLabel> plate_number_;
+    Weak<FlashNumberLabel> plate_number_;
     Weak<Label> name_label_, text_label_;
 };
 

@@ -12,6 +12,9 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "net/NetManager.h"
+#include "ui/common/UnderlineLabel.h"
+
+#include <fmt/format.h>
 
 namespace vardel {
 
@@ -23,8 +26,6 @@ constexpr float kTextSize = 18;
 constexpr Color kNameColor{112, 146, 192};
 constexpr Color kShoutName{255, 0, 0};
 constexpr Color kTextColor{108, 83, 96};
-constexpr int kConfirm = 1;
-constexpr int kTwoButtons = 2001;
 
 const std::vector<ChatItem>& messages() {
     return DataManager::Inst()->getChat()->getItems();
@@ -94,14 +95,15 @@ void ChatTableView::config_cell(Node& cell, int row) {
     const bool someone_else = !message.id.empty() && message.id != own;
 
     // A name, like a message, is shown as text and never read as a format.
-    auto name = Label::create(message.name + ":", font(20), message.is_shout() ? kShoutName : kNameColor);
+    auto name = UnderlineLabel::create(message.name + ":", DisplayManager::fangzhengFont(), 20);
+    name->setBehindInterval(-6);
+    name->setUnderlineSize(3);
+    name->setUnderlineHeight(2);
+    name->setUnderlineColor({112, 146, 192, 250});
+    name->set_color(message.is_shout() ? kShoutName : kNameColor);
+    name->setUnderlineEnabled(someone_else);
+    if (someone_else) cell.user_value = message.id;
     Label* name_label = cell.add_anchored(name, {0, 0.5f}, {12, height - 15});
-    if (someone_else) {
-        // WIRE: UnderlineLabel draws this line once its branch is merged.
-        auto underline = ColorLayer::create({112, 146, 192, 250}, {name_label->width(), 2});
-        cell.add_at(underline, {12, height - 15 - name_label->height() / 2 - 3});
-        cell.user_value = message.id;
-    }
     if (message.is_shout()) {
         auto icon = Sprite::create("res/pic/panel/chat/notice.png");
         icon->set_scale(0.8f);
@@ -130,16 +132,19 @@ void ChatTableView::touched(int row) {
     if (index < 0 || index >= static_cast<int>(all.size())) return;
     const ChatItem& message = all[index];
     if (message.id.empty() || message.id == DataManager::Inst()->getLogin()->obtain_sid()) return;
-    // WIRE: OVMessageBox asks "是否添加 '%s' 為好友?" with the name, and answers through
-    // message_box_did_selected_button; until it is merged the question is taken as confirmed.
-    message_box_did_selected_button(message.id, kTwoButtons, kConfirm);
+    const std::string question = fmt::format("是否添加 '{}' 為好友?", message.name);
+    auto box = OVMessageBox::create_with_message(question.c_str(), this, OV_AVATAR_TYPE::None, OV_BUTTON_TYPE::YesNo);
+    box->user_value = message.id;
+    box->show();
 }
 
-void ChatTableView::message_box_did_selected_button(const std::string& id, int type, int tag) {
-    if (type == kTwoButtons && tag == kConfirm && !id.empty()) {
+void ChatTableView::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) {
+    const std::string id = box->user_value.as_string();
+    if (type == OV_BUTTON_TYPE::YesNo && tag == OV_BUTTON_TAGS::Confirm && !id.empty()) {
         asked_ = true;
         NetManager::Inst()->send_message_803(id, MessageKind::FriendRequest);
     }
+    box->animation_out();
 }
 
 void ChatTableView::addfriend_callback_803() {

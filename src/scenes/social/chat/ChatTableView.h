@@ -5,12 +5,13 @@
 
 #include "core/Prelude.h"
 #include "engine/TableView.h"
+#include "ui/common/OVMessageBox.h"
 
 namespace vardel {
 
 struct ChatItem;
 
-class ChatTableView : public Layer {
+class ChatTableView : public Layer, public OVMessageBoxDelegate {
 public:
     static constexpr int kMostRows = 100;
 
@@ -20,8 +21,8 @@ public:
     void insertMessage();
     void config_cell(Node& cell, int row);
     void addfriend_callback_803();
-    /// The friend request that a confirmed question box asks for.
-    void message_box_did_selected_button(const std::string& id, int type, int tag);
+    /// A confirmed question asks the author of the touched message to be a friend.
+    void message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) override;
 
     /// The stored message that a row shows: the newest hundred, newest last.
     static int message_index(int row, int count);
