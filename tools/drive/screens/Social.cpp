@@ -1,0 +1,29 @@
+// The screens of this feature that nothing opens yet, or that a script opens directly.
+#include "drive/Screens.h"
+#include "core/Prelude.h"
+#include "engine/Stage.h"
+#include "net/NetManager.h"
+#include "scenes/social/HaoyouScene.h"
+#include "scenes/social/chat/BarrageView.h"
+#include "ui/common/BaseScene.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/OVMessageBox.h"
+#include "ui/common/OVMessageBox2.h"
+#include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
+#include "engine/Stage.h"
+
+namespace drive {
+namespace {
+
+using namespace vardel;
+
+const Listed kBarrageView("BarrageView", []() -> Ref<Node> { return BarrageView::create(); });
+
+const Listed kHaoyouScene("HaoyouScene", []() -> Ref<Node> {
+         NetManager::Inst()->social_info_800();
+         return HaoyouScene::scene();
+     });
+
+}  // namespace
+}  // namespace drive
