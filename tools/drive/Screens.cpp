@@ -3,6 +3,8 @@
 #include "drive/Commands.h"
 #include "engine/Stage.h"
 #include "platform/PhoneSheet.h"
+#include "scenes/story/QingjingScene.h"
+#include "scenes/story/VipQingjingScene.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
@@ -18,6 +20,8 @@ namespace {
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    {"QingjingScene", []() -> Ref<Node> { return QingjingScene::scene(); }},
+    {"VipQingjingScene", []() -> Ref<Node> { return VipQingjingScene::scene(); }},
     {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
