@@ -3,10 +3,12 @@
 #include "drive/Commands.h"
 #include "engine/Stage.h"
 #include "platform/PhoneSheet.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
 
 namespace drive {
 
@@ -17,6 +19,7 @@ namespace {
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
          auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
@@ -36,6 +39,9 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
          return toast;
      }},
+    {"RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); }},
+    {"RewardPanelDiamonds", []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); }},
+    {"RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); }},
     {"Loading2",
      []() -> Ref<Node> {
          Loading2::Inst()->show_loading();
