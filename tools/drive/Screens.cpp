@@ -10,6 +10,7 @@
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
 
 namespace drive {
 
@@ -42,6 +43,9 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
          return toast;
      }},
+    {"RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); }},
+    {"RewardPanelDiamonds", []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); }},
+    {"RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); }},
     {"Loading2",
      []() -> Ref<Node> {
          Loading2::Inst()->show_loading();
