@@ -5,11 +5,11 @@
 #include "core/AudioManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
-#include "core/Shell.h"
 #include "data/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "scenes/hub/town/MainScene.h"
 #include "scenes/story/StoryUi.h"
 
 namespace vardel {
@@ -156,8 +156,7 @@ void ChapterSelect::backCallBack() {
     AudioManager::Inst()->goback_effect();
     if (DataManager::Inst()->getOpenGuideBool9()) DataManager::Inst()->setOpenGuideBool9(false);
     backPresses_ = 0;
-    // WIRE: MainScene::scene()
-    shell().go_to_hub();
+    stage().replace_scene(MainScene::scene(), 0.6f);
 }
 
 void ChapterSelect::on_back_key() {

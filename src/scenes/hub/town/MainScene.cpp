@@ -509,7 +509,8 @@ void MainScene::purchaseAchievementCallBack() {
     if (!tap_valid) return;
     AudioManager::Inst()->comfirm_effect();
     overlay().show_loading();
-    NetManager::Inst()->purchase_achievement_info_304(!store().getOperation()->has_init_purchase_achievement_template());
+    NetManager::Inst()->purchase_achievement_info_304(
+        !store().getOperation()->has_init_purchase_achievement_template());
 }
 
 void MainScene::nc_recharge_info_304() {
