@@ -190,8 +190,10 @@ void QingjingScene::add_guide() {
 
 void QingjingScene::on_enter() {
     ChapterSelect::on_enter();
-    observe(reply_name(501),
-            [this] { stage().replace_scene(Scene::with(StoryScene::create_with_story_id(chosenChapter)), 0.3f); });
+    observe(reply_name(501), [this] {
+        story_ui::end_wait();
+        stage().replace_scene(Scene::with(StoryScene::create_with_story_id(chosenChapter)), 0.3f);
+    });
     observe(notify::kGuide_StartCallBack, [this] { guideStartCallBack(); });
 }
 

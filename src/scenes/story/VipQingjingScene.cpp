@@ -176,8 +176,10 @@ void VipQingjingScene::on_enter() {
         story_ui::show_wait();
         NetManager::Inst()->start_story2_509(std::to_string(chosenChapter));
     });
-    observe(reply_name(509),
-            [this] { stage().replace_scene(Scene::with(VipStoryScene::create_with_story_id(chosenChapter)), 0.3f); });
+    observe(reply_name(509), [this] {
+        story_ui::end_wait();
+        stage().replace_scene(Scene::with(VipStoryScene::create_with_story_id(chosenChapter)), 0.3f);
+    });
     observe(reply_name(113), [this] { nc_buchang_113(); });
 }
 
