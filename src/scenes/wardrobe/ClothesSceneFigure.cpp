@@ -1,0 +1,382 @@
+// The girl on the wardrobe's stage: one part redrawn at a time, the dress and slot rules on her, grey locked
+// items, and the tap on her that offers to take everything off.
+#include <fmt/core.h>
+
+#include "core/AudioManager.h"
+#include "core/ConfigManager.h"
+#include "core/DisplayManager.h"
+#include "data/Components.h"
+#include "data/DataManager.h"
+#include "engine/Label.h"
+#include "engine/Pictures.h"
+#include "scenes/wardrobe/ClothesScene.h"
+#include "scenes/wardrobe/WardrobeButton.h"
+
+namespace vardel {
+namespace {
+
+using outfit::kAccessoryPart;
+using outfit::nothing_worn;
+
+constexpr const char* kFolders[] = {"1toufa", "2waitao", "3shangyi", "4kuzi",      "5wazi",
+                                    "6xiezi", "7shipin", "8bao",     "9zhuangrong"};
+/// The tags of each part's layers; parts with fewer layers end in 0.
+constexpr int kLayerTags[10][4] = {
+    {}, {30, 40, 50}, {31, 41, 51}, {32, 42, 52}, {33, 43, 53}, {34, 44, 54}, {35, 45, 55}, {}, {37, 47, 57, 60}, {38},
+};
+/// Nothing worn: the picture's tag and depth.
+constexpr int kBareDepth[10] = {0, 430, 50, 350, 290, 50, 50, 50, 50, 220};
+constexpr int kHairBackImage = 10009, kHairBackTag = 40, kHairBackDepth = 50;
+/// Under a dress the trousers' place shows this.
+constexpr int kUnderDressImage = 400000;
+constexpr int kSlotTagStep = 1000;
+constexpr int kSlotDepth = 50;
+constexpr float kZoomSeconds = 0.4f;
+
+DataManager* store() {
+    return DataManager::Inst();
+}
+
+OutfitDictionary& working() {
+    return store()->getClothes()->MyClothesTemp();
+}
+
+const Value& catalogue() {
+    return ConfigManager::Inst()->clothes();
+}
+
+std::string clothes_picture(int part, int image) {
+    return fmt::format("res/pic/clothesScene/clothes/{}/{}.png", kFolders[part - 1], image);
+}
+
+const Value& find_item(int part, int id) {
+    static const Value none;
+    for (const Value& item : catalogue()[part].items()) {
+        if (item["id"].as_int() == id) return item;
+    }
+    return none;
+}
+
+int slot_tag(int layer, int slot) {
+    return (layer + 1) * kSlotTagStep + slot;
+}
+
+}  // namespace
+
+int ClothesScene::updataClothes(int part) {
+    return nothing_worn(part);
+}
+
+void ClothesScene::remove_tags(std::initializer_list<int> tags) {
+    for (const int tag : tags) figureNode->remove_child(tag);
+}
+
+void ClothesScene::draw_placeholder(int part, int image, int tag, int depth) {
+    auto sprite = Sprite::create(clothes_picture(part, image));
+    figureNode->add_at(sprite, DisplayManager::Inst()->center(), depth, tag);
+    if (part >= 1 && part <= 9 && part != kAccessoryPart) {
+        const int layer = tag == kHairBackTag && part == 1 ? 1 : 0;
+        partLayers[part][layer] = sprite;
+        if (part == wardrobe::kMakeup) makeupSprite = sprite;
+    }
+}
+
+bool ClothesScene::is_locked(int part, int id) const {
+    const Value& item = find_item(part, id);
+    if (item.is_null()) return false;
+    if (item["phase"].as_int() > store()->getPlayer()->phase) return true;
+    return item["type"].as_int() == static_cast<int>(wardrobe::Currency::NotSold) &&
+           !store()->getClothes()->is_owned(part, id);
+}
+
+void ClothesScene::draw_layers(int part, const Value& item, const int (&tags)[4], int layers, bool grey_rule) {
+    for (int layer = 0; layer < layers; ++layer) {
+        const std::string image = item[fmt::format("layer{}", layer + 1)].as_string();
+        if (image.empty()) continue;
+        const std::string path = clothes_picture(part, std::atoi(image.c_str()));
+        const bool grey = grey_rule && is_locked(part, item["id"].as_int());
+        Ref<Sprite> sprite = grey ? creat_Gray(part, item["id"].as_int(), path) : Sprite::create(path);
+        const int depth = item[fmt::format("z_order{}", layer + 1)].as_int();
+        figureNode->add_at(sprite, DisplayManager::Inst()->center(), depth, tags[layer]);
+        if (part != kAccessoryPart) partLayers[part][layer] = sprite;
+    }
+}
+
+Ref<Sprite> ClothesScene::creat_Gray(int, int, const std::string& path) {
+    auto sprite = Sprite::create(path);
+    sprite->turn_grey();
+    return sprite;
+}
+
+void ClothesScene::restart_blink(int image) {
+    DisplayManager* display = DisplayManager::Inst();
+    display->setCurZRId(image);
+    display->setZRSpr(makeupSprite);
+    display->blink();
+}
+
+void ClothesScene::initClothes() {
+    // WIRE: OutfitRenderer::draw_outfit with the wardrobe's placement, once it replaces the part-by-part drawing
+    if (current_mode() == wardrobe::Mode::Duel) {
+        if (keepWorkingOutfit) {
+            keepWorkingOutfit = false;
+        } else {
+            const auto& self = store()->getCompetition()->getSelf();
+            store()->getClothes()->copy_clothesTemp(self ? self->getOndress() : Value());
+        }
+    }
+    const OutfitDictionary& suit = working();
+    dressWorn = false;
+    for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
+        if (part == kAccessoryPart) continue;
+        const int id = suit[part].as_int();
+        if (id == nothing_worn(part)) {
+            if (part == wardrobe::kTrousers) {
+                const bool dress =
+                    find_item(wardrobe::kTop, suit[wardrobe::kTop].as_int())["sub_part"].as_int() == wardrobe::kDress;
+                dressWorn = dress;
+                draw_placeholder(part, dress ? kUnderDressImage : id, kLayerTags[part][0], kBareDepth[part]);
+                continue;
+            }
+            draw_placeholder(part, id, kLayerTags[part][0], kBareDepth[part]);
+            if (part == 1) draw_placeholder(part, kHairBackImage, kHairBackTag, kHairBackDepth);
+            continue;
+        }
+        const Value& item = find_item(part, id);
+        if (item.is_null()) continue;
+        draw_layers(part, item, kLayerTags[part], part == wardrobe::kMakeup ? 1 : part == 8 ? 4 : 3, true);
+        if (part == wardrobe::kMakeup) makeupSprite = partLayers[part][0];
+    }
+    for (int slot = outfit::kFirstSlot; slot <= outfit::kLastSlot; ++slot) {
+        const int id = suit[kAccessoryPart][slot].as_int();
+        const Value& item = find_item(kAccessoryPart, id);
+        if (id == wardrobe::kEmptySlot || item.is_null()) {
+            draw_placeholder(kAccessoryPart, wardrobe::kEmptySlot, slot_tag(0, slot), kSlotDepth);
+            continue;
+        }
+        const int tags[4] = {slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)};
+        draw_layers(kAccessoryPart, item, tags, 3, true);
+    }
+    const int makeup = suit[wardrobe::kMakeup].as_int();
+    const std::string image = find_item(wardrobe::kMakeup, makeup)["layer1"].as_string();
+    DisplayManager::Inst()->setCurZRId(image.empty() ? makeup : std::atoi(image.c_str()));
+    DisplayManager::Inst()->setZRSpr(makeupSprite);
+    update_locked_notice();
+    after(1, &ClothesScene::openTouch);
+}
+
+void ClothesScene::ChangClothesIndex(int id) {
+    removedAccessoryId = id;
+}
+
+void ClothesScene::ChangeClothes(int id) {
+    const int part = outfit::part_of(id);
+    if (part < wardrobe::kFirstPart || part > wardrobe::kLastPart) return update_locked_notice();
+    currentPart = part;
+    const OutfitDictionary& suit = working();
+
+    if (part == kAccessoryPart) {
+        pictures().purge_unused();
+        const int looked_up = removedAccessoryId != 0 ? removedAccessoryId : id;
+        const Value& owner = find_item(kAccessoryPart, looked_up);
+        if (owner.is_null()) return update_locked_notice();
+        const int slot = owner["sub_part"].as_int();
+        reductionShipin(slot);
+        remove_tags({slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)});
+        if (id == wardrobe::kEmptySlot) {
+            draw_placeholder(kAccessoryPart, id, slot_tag(0, slot), kSlotDepth);
+            return update_locked_notice();
+        }
+        const Value& item = find_item(kAccessoryPart, id);
+        const int tags[4] = {slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)};
+        draw_layers(kAccessoryPart, item, tags, 3, true);
+        showAnimationWithType(item["type"].as_int());
+        return update_locked_notice();
+    }
+
+    if (part == wardrobe::kTrousers) {
+        reductionShangyi();
+        dressWorn = false;
+    }
+    const int(&tags)[4] = kLayerTags[part];
+    remove_tags({tags[0], tags[1], tags[2], tags[3]});
+    pictures().purge_unused();
+
+    if (id == nothing_worn(part)) {
+        draw_placeholder(part, id, tags[0], kBareDepth[part]);
+        if (part == 1) draw_placeholder(part, kHairBackImage, kHairBackTag, kHairBackDepth);
+        if (part == wardrobe::kTop && dressWorn) {
+            dressWorn = false;
+            remove_tags({33, 43, 53});
+            draw_placeholder(wardrobe::kTrousers, nothing_worn(wardrobe::kTrousers), 33,
+                             kBareDepth[wardrobe::kTrousers]);
+        }
+        if (part == wardrobe::kMakeup) restart_blink(id);
+        return update_locked_notice();
+    }
+
+    const Value& item = find_item(part, id);
+    if (item.is_null()) {
+        // A make-up that cannot be drawn must not leave the removed one blinking.
+        if (part == wardrobe::kMakeup) DisplayManager::Inst()->stopBlink();
+        return update_locked_notice();
+    }
+    if (part == wardrobe::kMakeup) {
+        const std::string image = item["layer1"].as_string();
+        if (image.empty()) {
+            DisplayManager::Inst()->stopBlink();
+            return update_locked_notice();
+        }
+        auto sprite = Sprite::create(clothes_picture(part, std::atoi(image.c_str())));
+        figureNode->add_at(sprite, DisplayManager::Inst()->center(), item["z_order1"].as_int(), tags[0]);
+        partLayers[part][0] = sprite;
+        makeupSprite = sprite;
+        restart_blink(std::atoi(image.c_str()));
+        return update_locked_notice();
+    }
+    if (part == wardrobe::kTop) {
+        const bool dress = item["sub_part"].as_int() == wardrobe::kDress;
+        if (dress || suit[wardrobe::kTrousers].as_int() == nothing_worn(wardrobe::kTrousers)) {
+            dressWorn = dress;
+            remove_tags({33, 43, 53});
+            draw_placeholder(wardrobe::kTrousers, dress ? kUnderDressImage : nothing_worn(wardrobe::kTrousers), 33,
+                             kBareDepth[wardrobe::kTrousers]);
+        }
+    }
+    draw_layers(part, item, tags, part == 8 ? 4 : 3, true);
+    showAnimationWithType(item["type"].as_int());
+    update_locked_notice();
+}
+
+void ClothesScene::update_locked_notice() {
+    const OutfitDictionary& suit = working();
+    for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
+        if (part != kAccessoryPart) {
+            if (is_locked(part, suit[part].as_int())) return lockedItemNotice->set_visible(true);
+            continue;
+        }
+        for (int slot = outfit::kFirstSlot; slot <= outfit::kLastSlot; ++slot) {
+            if (is_locked(part, suit[part][slot].as_int())) return lockedItemNotice->set_visible(true);
+        }
+    }
+    lockedItemNotice->set_visible(false);
+}
+
+void ClothesScene::reductionShipin(int slot) {
+    const auto empty = [this](int emptied) {
+        remove_tags({slot_tag(0, emptied), slot_tag(1, emptied), slot_tag(2, emptied)});
+        draw_placeholder(kAccessoryPart, wardrobe::kEmptySlot, slot_tag(0, emptied), kSlotDepth);
+    };
+    if (slot == wardrobe::kFirstSharedSlot || slot == wardrobe::kSecondSharedSlot) empty(wardrobe::kExclusiveSlot);
+    if (slot == wardrobe::kExclusiveSlot) {
+        empty(wardrobe::kFirstSharedSlot);
+        empty(wardrobe::kSecondSharedSlot);
+    }
+}
+
+void ClothesScene::reductionShangyi() {
+    remove_tags({32, 42, 52});
+    const int top = working()[wardrobe::kTop].as_int();
+    if (top == nothing_worn(wardrobe::kTop)) {
+        return draw_placeholder(wardrobe::kTop, top, 32, kBareDepth[wardrobe::kTop]);
+    }
+    const Value& item = find_item(wardrobe::kTop, top);
+    if (!item.is_null()) draw_layers(wardrobe::kTop, item, kLayerTags[wardrobe::kTop], 3, false);
+}
+
+void ClothesScene::ChangeShipin(int id, int slot) {
+    pictures().purge_unused();
+    reductionShipin(slot);
+    remove_tags({slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)});
+    if (id == wardrobe::kEmptySlot) return draw_placeholder(kAccessoryPart, id, slot_tag(0, slot), kSlotDepth);
+    const Value& item = find_item(kAccessoryPart, id);
+    const int tags[4] = {slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)};
+    if (!item.is_null()) draw_layers(kAccessoryPart, item, tags, 3, false);
+}
+
+void ClothesScene::showAnimationWithType(int type) {
+    effectLayer->remove_children();
+    AudioManager::Inst()->clothes_effect();
+    // WIRE: SpecialManager::Inst()->showStar2At (coin items) or showFlowerAt, at (halfW - 150, 0.55 H) on the scene
+    (void)type;
+}
+
+bool ClothesScene::isThereAClothes() const {
+    return wardrobe::wears_anything(store()->getClothes()->MyClothesTemp());
+}
+
+Rect ClothesScene::isManRect() const {
+    return {{-245, -500}, {220, 850}};
+}
+
+bool ClothesScene::isManContainTouchPoint(const Touch& touch) const {
+    const Vec2 local = to_local(touch.location) - DisplayManager::Inst()->center();
+    return isManRect().contains(local);
+}
+
+bool ClothesScene::on_touch_began(const Touch& touch) {
+    if (successBannerShown) {
+        successBannerShown = false;
+        removeAllSpr();
+    }
+    // WIRE: SpecialManager::Inst()->showSpotAt(scene(), touch.location, 1)
+    if (faceZoomed) return true;
+    touchOnFigure = isManContainTouchPoint(touch);
+    return true;
+}
+
+void ClothesScene::on_touch_moved(const Touch&) {}
+
+void ClothesScene::on_touch_cancelled(const Touch&) {}
+
+void ClothesScene::on_touch_ended(const Touch&) {
+    if (!touchOnFigure) return;
+    touchOnFigure = false;
+    tuoguangCancelCallBack();
+    const float w = DisplayManager::Inst()->W(), h = DisplayManager::Inst()->H();
+    auto* box = add_at(Sprite::create("res/pic/common/ov_box_message.png"), {0.5f * w, 0.4f * h}, 20, kStripBoxTag);
+    stripConfirmBox = box;
+    box->add_at(Label::create("是否脫下所有服飾", {DisplayManager::fangzhengFont(), 40}, {80, 63, 68}),
+                box->at(0.5f, 0.65f));
+    auto yes = wardrobe_button("res/pic/common/btn_yes.png", guarded([this] { tuoguangConfirmCallBack(); }), false,
+                               DisplayManager::btn_scale());
+    yes->set_position(box->at(0.65f, 0.2f));
+    auto no = wardrobe_button("res/pic/common/btn_no.png", guarded([this] { tuoguangCancelCallBack(); }), false,
+                              DisplayManager::btn_scale());
+    no->set_position(box->at(0.35f, 0.2f));
+    box->add(Menu::at_origin({yes, no}));
+}
+
+void ClothesScene::tuoguangCancelCallBack() {
+    if (Node* box = child(kStripBoxTag)) {
+        box->remove_children();
+        box->remove();
+    }
+}
+
+void ClothesScene::tuoguangConfirmCallBack() {
+    tuoguangCancelCallBack();
+    if (!isThereAClothes()) return toast("已經光光了,沒有可脫的衣服了.");
+    keepWorkingOutfit = true;
+    wardrobe::strip(working());
+    pictures().purge_unused();
+    if (itemPanel) itemPanel->remove_children();
+    creat_View();
+
+    const float w = DisplayManager::Inst()->W(), h = DisplayManager::Inst()->H();
+    if (currentTab == 9 && !faceZoomed) {
+        faceZoomed = true;
+        figureNode->run(
+            act::together({act::move_to(kZoomSeconds, {-0.15f * w, -0.5f * h}), act::scale_to(kZoomSeconds, 1.5f)}));
+    } else if (currentTab != 9 && faceZoomed) {
+        faceZoomed = false;
+        figureNode->run(act::together({act::move_to(kZoomSeconds, {0, 0}), act::scale_to(kZoomSeconds, 1)}));
+    }
+    figureNode->remove_children();
+    creat_Man();
+    initClothes();
+    // Save again after taking everything off.
+    updataSaveItemStatus();
+}
+
+}  // namespace vardel
