@@ -94,7 +94,8 @@ Value listed_items(const Value& catalogue, int part, const ClothesComp& owned) {
 
 Value filtered_items(const Value& catalogue, int part, const ClothesComp& owned, const std::vector<int>& tags) {
     Value list = Value::array();
-    for (const Value& item : listed_items(catalogue, part, owned).items()) {
+    const Value listed = listed_items(catalogue, part, owned);
+    for (const Value& item : listed.items()) {
         if (shares_tag(item, tags)) list.push(item);
     }
     return list;
