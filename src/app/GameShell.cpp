@@ -1,5 +1,8 @@
 #include "app/GameShell.h"
 
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
+
 namespace vardel {
 
 void GameShell::show_login(LoginScreen, const std::string&) {
@@ -7,11 +10,11 @@ void GameShell::show_login(LoginScreen, const std::string&) {
 }
 
 void GameShell::end_wait() {
-    // PENDING-WIRE: Loading2
+    Loading2::Inst()->remove();
 }
 
-void GameShell::toast(const std::string&) {
-    // PENDING-WIRE: PromptLayer
+void GameShell::toast(const std::string& text) {
+    PromptLayer::show(text);
 }
 
 void GameShell::go_to_hub() {
