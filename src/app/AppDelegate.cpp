@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "net/WSManager.h"
+#include "ui/common/SpecialManager.h"
 
 namespace vardel {
 namespace {
@@ -45,7 +46,7 @@ bool AppDelegate::launch() {
     ConfigManager::Inst()->config();
     AudioManager::Inst()->play_main_bgm();
     DataManager::Inst()->getLogin()->config_UUID();
-    // PENDING-WIRE: SpecialManager (Inst()->init())
+    SpecialManager::Inst()->init();
     log_info("========LoginScene::scene=========");
     stage().replace_scene(Scene::create());  // PENDING-WIRE: LogoScene
     return true;
