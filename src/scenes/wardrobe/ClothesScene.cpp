@@ -16,6 +16,10 @@
 #include "net/NetManager.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 #include "scenes/wardrobe/WardrobeButton.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
+#include "ui/entry/GuideLayer.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -25,9 +29,9 @@ using wardrobe::Mode;
 constexpr float kFadeSeconds = 0.6f;
 constexpr float kBackKeyDelay = 0.8f;
 constexpr int kGuideTryOnStep = 4, kGuideBuyStep = 6, kGuideLeaveStep = 7, kGuideHubStep = 8;
-constexpr int kGuideDepth = 500;
-constexpr int kBoxDepth = 4000;
 constexpr auto kScreen = "换装界面";
+/// The energy question uses the plain pair of buttons.
+constexpr auto kEnergyShort = OV_BUTTON_TYPE::YesNo;
 // The item panel and the part tabs that hang out of its left edge.
 constexpr float kPanelWidth = 190, kTabWidth = 85;
 /// The extra task that counts clothes bought.
@@ -74,8 +78,8 @@ Ref<ClothesScene> ClothesScene::create_with_tryst(const std::string& hint) {
 ClothesScene::ClothesScene() = default;
 ClothesScene::~ClothesScene() = default;
 
+// The scene base has built the top bar by now.
 bool ClothesScene::init() {
-    // WIRE: BaseScene::init() (the top bar)
     backKeyCount = 0;
     set_touch_enabled(true);
     set_swallows_touches(false);
@@ -131,13 +135,8 @@ void ClothesScene::init_with_type(int shown, int number, int phase) {
     add(Menu::at_origin({back, second}), 15);
 
     const int step = store()->current_guide_step();
-    if (step == kGuideBuyStep) {
-        // WIRE: BaseScene::closeBaseMenu()
-    }
-    if (step == kGuideTryOnStep || step == kGuideBuyStep) {
-        // WIRE: GuideLayer::create_with_guide(step), added with kGuideLayerTag at kGuideDepth
-        (void)kGuideDepth;
-    }
+    if (step == kGuideBuyStep) closeBaseMenu();
+    if (step == kGuideTryOnStep || step == kGuideBuyStep) GuideLayer::add_to(*this, step);
 
     crate_Tishi();
     creat_View();
@@ -149,8 +148,7 @@ void ClothesScene::init_with_type(int shown, int number, int phase) {
 
 void ClothesScene::creat_Man() {
     const Vec2 centre = display()->center();
-    figureNode->add_at(Sprite::create("res/pic/clothesScene/man/gj_man.png"), centre, 200);
-    faceSprite = figureNode->add_at(Sprite::create("res/pic/clothesScene/man/gj_lian.png"), centre, 210);
+    faceSprite = OutfitRenderer::draw_body({.container = figureNode, .x = centre.x, .y = centre.y});
 }
 
 void ClothesScene::randomHint(float) {
@@ -174,7 +172,8 @@ void ClothesScene::updataSaveItemStatus() {
 }
 
 void ClothesScene::on_enter() {
-    // WIRE: BaseScene's entering step, then BaseScene::openChat(false)
+    BaseScene::on_enter();
+    openChat(false);
     observe(notify::kChangeClothes, [this](const Value& id) { ChangeClothes(id.as_int()); });
     observe(notify::kChangClothesIndex, [this](const Value& id) { ChangClothesIndex(id.as_int()); });
     observe(notify::kUpdataSaveItemStatus, &ClothesScene::updataSaveItemStatus);
@@ -206,7 +205,7 @@ void ClothesScene::on_exit_transition_start() {
 void ClothesScene::on_exit() {
     stop_observing();
     cancel_timers();
-    // WIRE: BaseScene's leaving step
+    BaseScene::on_exit();
 }
 
 void ClothesScene::keyBackStatus(float) {
@@ -298,24 +297,17 @@ void ClothesScene::iOS_share_finish() {
     end_wait();
 }
 
-void ClothesScene::message_box_did_selected_button(BoxType type, BoxButton tag) {
-    // WIRE: OVMessageBox::animation_out() on the box
-    if (tag == BoxButton::Confirm) {
-        switch (type) {
-            case BoxType::EnergyShort:
-                post(notify::kNeedShowBuyEnergy);
-                return;
-            case BoxType::DiamondsShort:
-                post(notify::kNeedShowPurchasepanel);
-                return;
-            case BoxType::CoinsShort:
-                post(notify::kNeedShowCoinExchange);
-                return;
-        }
+void ClothesScene::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) {
+    if (box) box->animation_out();
+    if (tag == OV_BUTTON_TAGS::Confirm) {
+        if (type == kEnergyShort) post(notify::kNeedShowBuyEnergy);
+        if (type == OV_BUTTON_TYPE::NeedDiamonds) post(notify::kNeedShowPurchasepanel);
+        if (type == OV_BUTTON_TYPE::NeedCoins) post(notify::kNeedShowCoinExchange);
+        return;
     }
-    if (tag != BoxButton::Cancel) return;
-    if (type == BoxType::EnergyShort) toast("據說體力藏在活動裏~!去看看活動吧.");
-    if (type == BoxType::CoinsShort) {
+    if (tag != OV_BUTTON_TAGS::Cancel) return;
+    if (type == kEnergyShort) toast("據說體力藏在活動裏~!去看看活動吧.");
+    if (type == OV_BUTTON_TYPE::NeedCoins) {
         toast(random_int() % 2 == 0 ? "公司的工資妳領了嗎~!可獲得金幣呦~!" : "金幣還可以去重復做其他日常任務獲得呦~!");
     }
 }
@@ -327,23 +319,19 @@ void ClothesScene::go_to_hub() {
 }
 
 void ClothesScene::show_wait() {
-    // WIRE: Loading2::Inst()->show_loading()
+    Loading2::Inst()->show_loading();
 }
 
 void ClothesScene::end_wait() {
-    shell().end_wait();
+    Loading2::Inst()->remove();
 }
 
 void ClothesScene::toast(const std::string& text) {
-    log_info("{}", text);
-    shell().toast(text);  // WIRE: PromptLayer::show_prompt(scene(), text)
+    PromptLayer::create()->show_prompt(Node::scene(), text);
 }
 
-void ClothesScene::ask(const std::string& text, BoxType type) {
-    log_info("{}", text);
-    // WIRE: OVMessageBox::create_with_message(text, this, 0, type, false), centred, on the running scene at kBoxDepth
-    (void)type;
-    (void)kBoxDepth;
+void ClothesScene::ask(const std::string& text, OV_BUTTON_TYPE type) {
+    OVMessageBox::create_with_message(text.c_str(), this, OV_AVATAR_TYPE::None, type, false)->show();
 }
 
 }  // namespace vardel

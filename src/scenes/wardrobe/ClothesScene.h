@@ -9,19 +9,17 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "scenes/wardrobe/WardrobeRules.h"
+#include "ui/common/BaseScene.h"
+#include "ui/common/OVMessageBox.h"
 
 namespace vardel {
 
 class ClothesTableView;
 
-/// The answers of the wardrobe's question boxes.
-enum class BoxType { EnergyShort = 2001, DiamondsShort = 2002, CoinsShort = 2003 };
-enum class BoxButton { Confirm = 1, Cancel = 3, Close = 4 };
-
 /// What the next save reply shows.
 enum class PurchaseMode { None = 0, Buy = 1, Save = 2 };
 
-class ClothesScene : public Layer {
+class ClothesScene : public BaseScene, public OVMessageBoxDelegate {
 public:
     /// Modes 1, 2, 5 and 6; a task gives its 1-based number and the company phase, the others 0, 0.
     static Ref<ClothesScene> create_with_type(int mode, int taskNumber, int taskPhase);
@@ -45,7 +43,7 @@ public:
     void on_touch_ended(const Touch& touch) override;
     void on_touch_cancelled(const Touch& touch) override;
     void on_back() override;
-    void message_box_did_selected_button(BoxType type, BoxButton tag);
+    void message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) override;
 
     // The frame.
     void creat_Man();
@@ -126,7 +124,6 @@ private:
     static constexpr int kPanelTag = 8738, kTabMenuTag = 13107, kListTag = 489335;
     static constexpr int kStripBoxTag = 34952;
     static constexpr int kBannerTag = 9000, kBannerTextTag = 9001, kBannerLightTag = 9002, kBannerExtraTag = 9003;
-    static constexpr int kGuideLayerTag = 4478310;
 
     void draw_layers(int part, const Value& item, const int (&tags)[4], int layers, bool grey_rule);
     void draw_placeholder(int part, int image, int tag, int depth);
@@ -146,7 +143,7 @@ private:
     void show_wait();
     void end_wait();
     void toast(const std::string& text);
-    void ask(const std::string& text, BoxType type);
+    void ask(const std::string& text, OV_BUTTON_TYPE type);
 
     ClothesTableView* itemList = nullptr;
     std::string mysteryCategory;

@@ -11,6 +11,8 @@
 #include "engine/Pictures.h"
 #include "scenes/wardrobe/ClothesScene.h"
 #include "scenes/wardrobe/WardrobeButton.h"
+#include "ui/common/SpecialManager.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -116,7 +118,6 @@ void ClothesScene::restart_blink(int image) {
 }
 
 void ClothesScene::initClothes() {
-    // WIRE: OutfitRenderer::draw_outfit with the wardrobe's placement, once it replaces the part-by-part drawing
     if (current_mode() == wardrobe::Mode::Duel) {
         if (keepWorkingOutfit) {
             keepWorkingOutfit = false;
@@ -125,43 +126,17 @@ void ClothesScene::initClothes() {
             store()->getClothes()->copy_clothesTemp(self ? self->getOndress() : Value());
         }
     }
-    const OutfitDictionary& suit = working();
-    dressWorn = false;
+    const Vec2 centre = DisplayManager::Inst()->center();
+    const OutfitDrawing drawing = OutfitRenderer::draw_outfit(
+        working(), {.container = figureNode, .x = centre.x, .y = centre.y},
+        {.bag_layer4 = true,
+         .blink_mode = MakeupBlinkMode::id_and_sprite,
+         .grey = [this](int part, const Value& record) { return is_locked(part, record["id"].as_int()); }});
     for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
-        if (part == kAccessoryPart) continue;
-        const int id = suit[part].as_int();
-        if (id == nothing_worn(part)) {
-            if (part == wardrobe::kTrousers) {
-                const bool dress =
-                    find_item(wardrobe::kTop, suit[wardrobe::kTop].as_int())["sub_part"].as_int() == wardrobe::kDress;
-                dressWorn = dress;
-                draw_placeholder(part, dress ? kUnderDressImage : id, kLayerTags[part][0], kBareDepth[part]);
-                continue;
-            }
-            draw_placeholder(part, id, kLayerTags[part][0], kBareDepth[part]);
-            if (part == 1) draw_placeholder(part, kHairBackImage, kHairBackTag, kHairBackDepth);
-            continue;
-        }
-        const Value& item = find_item(part, id);
-        if (item.is_null()) continue;
-        draw_layers(part, item, kLayerTags[part], part == wardrobe::kMakeup ? 1 : part == 8 ? 4 : 3, true);
-        if (part == wardrobe::kMakeup) makeupSprite = partLayers[part][0];
+        for (int layer = 0; layer < 4; ++layer) partLayers[part][layer] = drawing.layers[part][layer];
     }
-    for (int slot = outfit::kFirstSlot; slot <= outfit::kLastSlot; ++slot) {
-        const int id = suit[kAccessoryPart][slot].as_int();
-        const Value& item = find_item(kAccessoryPart, id);
-        if (id == wardrobe::kEmptySlot || item.is_null()) {
-            draw_placeholder(kAccessoryPart, wardrobe::kEmptySlot, slot_tag(0, slot), kSlotDepth);
-            continue;
-        }
-        const int tags[4] = {slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)};
-        draw_layers(kAccessoryPart, item, tags, 3, true);
-    }
-    const int makeup = suit[wardrobe::kMakeup].as_int();
-    const std::string image = find_item(wardrobe::kMakeup, makeup)["layer1"].as_string();
-    DisplayManager::Inst()->setCurZRId(image.empty() ? makeup : std::atoi(image.c_str()));
-    DisplayManager::Inst()->setZRSpr(makeupSprite);
-    update_locked_notice();
+    makeupSprite = drawing.makeup;
+    if (drawing.dress_default) dressWorn = *drawing.dress_default;
     after(1, &ClothesScene::openTouch);
 }
 
@@ -297,8 +272,13 @@ void ClothesScene::ChangeShipin(int id, int slot) {
 void ClothesScene::showAnimationWithType(int type) {
     effectLayer->remove_children();
     AudioManager::Inst()->clothes_effect();
-    // WIRE: SpecialManager::Inst()->showStar2At (coin items) or showFlowerAt, at (halfW - 150, 0.55 H) on the scene
-    (void)type;
+    DisplayManager* display = DisplayManager::Inst();
+    const Vec2 point{display->halfW() - 150, 0.55f * display->H()};
+    if (type == static_cast<int>(wardrobe::Currency::Coin)) {
+        SpecialManager::Inst()->showStar2At(parent(), point, 1);
+    } else {
+        SpecialManager::Inst()->showFlowerAt(parent(), point, 1);
+    }
 }
 
 bool ClothesScene::isThereAClothes() const {
@@ -319,7 +299,7 @@ bool ClothesScene::on_touch_began(const Touch& touch) {
         successBannerShown = false;
         removeAllSpr();
     }
-    // WIRE: SpecialManager::Inst()->showSpotAt(scene(), touch.location, 1)
+    SpecialManager::Inst()->showSpotAt(parent(), touch.location, 1);
     if (faceZoomed) return true;
     touchOnFigure = isManContainTouchPoint(touch);
     return true;

@@ -124,8 +124,8 @@ void ClothesScene::pay_and_save(SendBackFlow flow) {
         player.coin >= haveEnoughCoin() && player.diam >= haveEnoughGold() && fragments >= haveEnoughDebris();
     if (!affordable) {
         updataSaveItemStatus();
-        if (player.diam < haveEnoughGold()) return ask("鑽石不夠,是否儲值?", BoxType::DiamondsShort);
-        if (player.coin < haveEnoughCoin()) return ask("金幣不夠,是否儲值?", BoxType::CoinsShort);
+        if (player.diam < haveEnoughGold()) return ask("鑽石不夠,是否儲值?", OV_BUTTON_TYPE::NeedDiamonds);
+        if (player.coin < haveEnoughCoin()) return ask("金幣不夠,是否儲值?", OV_BUTTON_TYPE::NeedCoins);
         if (fragments < haveEnoughDebris()) toast("碎片不夠");
         return;
     }
@@ -214,7 +214,7 @@ void ClothesScene::go_fitting_room() {
         return;
     }
     end_wait();
-    ask("體力不夠,是否購買體力.", BoxType::EnergyShort);
+    ask("體力不夠,是否購買體力.", OV_BUTTON_TYPE::YesNo);
 }
 
 int ClothesScene::getTaskId(int index) const {

@@ -1,7 +1,7 @@
 // The wardrobe in each of its modes, until the hub, the task dialogue, the mystery dialogue, the tryst and the duel
 // lobby open it.
-#include "drive/Screens.h"
 #include "data/DataManager.h"
+#include "drive/Screens.h"
 #include "net/NetManager.h"
 #include "scenes/wardrobe/ClothesScene.h"
 
@@ -31,7 +31,8 @@ const Listed kDuel("ClothesScene/duel", []() -> Ref<Node> {
         [] { return in_scene(ClothesScene::create_with_type(5, 0, 0)); });
 });
 const Listed kMystery("ClothesScene/mystery", []() -> Ref<Node> {
-    return fetch(0, nullptr, [] { return in_scene(ClothesScene::create_with_mystery(3, "1", "穿上甜美的衣服去約會吧")); });
+    return fetch(0, nullptr,
+                 [] { return in_scene(ClothesScene::create_with_mystery(3, "1", "穿上甜美的衣服去約會吧")); });
 });
 const Listed kTryst("ClothesScene/tryst", []() -> Ref<Node> {
     return fetch(0, nullptr, [] { return in_scene(ClothesScene::create_with_tryst("約會要穿得浪漫一點喔")); });
