@@ -1,10 +1,12 @@
 // The shared widgets on their own, to be looked at.
 #include "drive/Screens.h"
 #include "engine/Stage.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
 
 namespace drive {
 namespace {
@@ -29,6 +31,12 @@ const Listed kPrompt("PromptLayer", []() -> Ref<Node> {
     toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
     return toast;
 });
+
+const Listed kBase("BaseScene", []() -> Ref<Node> { return BaseScene::scene(); });
+const Listed kCoinReward("RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); });
+const Listed kDiamondReward("RewardPanelDiamonds",
+                            []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); });
+const Listed kMysteryReward("RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); });
 
 const Listed kLoading("Loading2", []() -> Ref<Node> {
     Loading2::Inst()->show_loading();
