@@ -138,6 +138,8 @@ void ClothesScene::init_with_type(int shown, int number, int phase) {
     if (step == kGuideBuyStep) closeBaseMenu();
     if (step == kGuideTryOnStep || step == kGuideBuyStep) GuideLayer::add_to(*this, step);
 
+    // The panel marks what is worn, so the duel outfit must be in place before it is built.
+    if (current_mode() == Mode::Duel) load_duel_outfit();
     crate_Tishi();
     creat_View();
     creat_Man();
@@ -231,12 +233,10 @@ void ClothesScene::backCallBack() {
     AudioManager::Inst()->goback_effect();
     store()->onClick(kScreen, "点击退出");
 
-    ClothesComp* clothes = store()->getClothes();
     if (current_mode() == Mode::Duel) {
-        const auto& self = store()->getCompetition()->getSelf();
-        clothes->copy_clothesTemp(self ? self->getOndress() : Value());
+        load_duel_outfit();
     } else {
-        clothes->copy_clothesTemp(store()->getShow()->ondress());
+        store()->getClothes()->copy_clothesTemp(store()->getShow()->ondress());
     }
     pictures().purge_unused();
 

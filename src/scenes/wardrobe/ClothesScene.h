@@ -130,6 +130,8 @@ private:
     void remove_tags(std::initializer_list<int> tags);
     void restart_blink(int image);
     void update_locked_notice();
+    /// The duel outfit becomes the working one.
+    void load_duel_outfit();
     bool is_locked(int part, int id) const;
     void select_tab(int tab);
     void zoom_for_tab();

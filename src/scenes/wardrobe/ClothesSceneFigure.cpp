@@ -117,13 +117,17 @@ void ClothesScene::restart_blink(int image) {
     display->blink();
 }
 
+void ClothesScene::load_duel_outfit() {
+    const auto& self = store()->getCompetition()->getSelf();
+    store()->getClothes()->copy_clothesTemp(self ? self->getOndress() : Value());
+}
+
 void ClothesScene::initClothes() {
     if (current_mode() == wardrobe::Mode::Duel) {
         if (keepWorkingOutfit) {
             keepWorkingOutfit = false;
         } else {
-            const auto& self = store()->getCompetition()->getSelf();
-            store()->getClothes()->copy_clothesTemp(self ? self->getOndress() : Value());
+            load_duel_outfit();
         }
     }
     const Vec2 centre = DisplayManager::Inst()->center();
