@@ -1,9 +1,19 @@
 #include "app/GameShell.h"
 
+#include "engine/Stage.h"
+#include "scenes/hub/shop/CoinExchangePanel.h"
+#include "scenes/hub/shop/EnergyBuyPanel.h"
+#include "scenes/hub/shop/PurchasePanel.h"
+#include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 
 namespace vardel {
+namespace {
+
+constexpr float kFadeSeconds = 0.6f;
+
+}  // namespace
 
 void GameShell::show_login(LoginScreen, const std::string&) {
     // PENDING-WIRE: LoginScene, YiJieLoginScene (no fade; a message that is not empty is a toast on the new scene)
@@ -18,19 +28,19 @@ void GameShell::toast(const std::string& text) {
 }
 
 void GameShell::go_to_hub() {
-    // PENDING-WIRE: MainScene
+    stage().replace_scene(MainScene::scene(), kFadeSeconds);
 }
 
-void GameShell::open_diamond_shop(Vec2) {
-    // PENDING-WIRE: PurchasePanel
+void GameShell::open_diamond_shop(Vec2 from) {
+    PurchasePanel::create()->show_from(from);
 }
 
 void GameShell::open_coin_exchange() {
-    // PENDING-WIRE: CoinExchangePanel
+    CoinExchangePanel::create()->show();
 }
 
 void GameShell::open_energy_purchase() {
-    // PENDING-WIRE: EnergyBuyPanel
+    EnergyBuyPanel::create()->show();
 }
 
 void GameShell::open_identity_form(Vec2) {

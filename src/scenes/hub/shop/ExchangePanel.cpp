@@ -38,8 +38,10 @@ ExchangePanel::ExchangePanel(const Terms& terms, Numbers numbers) : terms_(terms
                                     {display->halfW(), 0.6f * display->H()});
     set_panel(panel_sprite_);
 
-    auto cancel = PictureButton::create("res/pic/common/btn_cancel.png", [this] { close(); }, TapSound::None);
-    auto action = PictureButton::create(terms.action_picture, [this] { buy(); }, TapSound::None);
+    auto cancel = PictureButton::create(
+        "res/pic/common/btn_cancel.png", [this] { close(); }, TapSound::None);
+    auto action = PictureButton::create(
+        terms.action_picture, [this] { buy(); }, TapSound::None);
     action_ = action.get();
     auto menu = Menu::create({cancel, action});
     menu->set_position(menu->position() + Vec2(0, 40));
@@ -61,9 +63,10 @@ ExchangePanel::ExchangePanel(const Terms& terms, Numbers numbers) : terms_(terms
         grey_out();
         content->add_at(Label::create(terms.limit_text, font, kRed), centre + Vec2(0, 150));
     }
-    content->add_at(Label::create(fmt::format(fmt::runtime(terms.count_format), numbers.done_today, numbers.daily_limit),
-                                  font, terms.count_color),
-                    centre + Vec2(0, 110));
+    content->add_at(
+        Label::create(fmt::format(fmt::runtime(terms.count_format), numbers.done_today, numbers.daily_limit), font,
+                      terms.count_color),
+        centre + Vec2(0, 110));
 }
 
 void ExchangePanel::show() {

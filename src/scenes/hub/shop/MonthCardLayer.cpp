@@ -122,10 +122,10 @@ void MonthCardLayer::money_view() {
 
 void MonthCardLayer::creat_lingqu() {
     Sprite* frame = frame_;
-    auto claim1 = PictureButton::create("res/pic/building/btn_take.png", [this] { goldLingquCallback(); },
-                                        TapSound::None);
-    auto claim2 = PictureButton::create("res/pic/building/btn_take.png", [this] { moneyLingquCallback(); },
-                                        TapSound::None);
+    auto claim1 = PictureButton::create(
+        "res/pic/building/btn_take.png", [this] { goldLingquCallback(); }, TapSound::None);
+    auto claim2 = PictureButton::create(
+        "res/pic/building/btn_take.png", [this] { moneyLingquCallback(); }, TapSound::None);
     claim1->set_position(frame->at(0.85f, 0.56f));
     claim2->set_position(frame->at(0.85f, 0.12f));
     card1_claim_ = claim1.get();
@@ -234,7 +234,8 @@ void MonthCardLayer::_151Callback(const Value& rewards) {
     post(notify::kUpdataMoney);
     PromptLayer::create()->show_prompt(scene(), "購買成功");
     const auto* display = DisplayManager::Inst();
-    if (rewards.is_dict()) post(notify::kNeedPieceFly, flight(rewards["piece"].as_int(), {display->halfW(), 0.7f * display->H()}));
+    if (rewards.is_dict())
+        post(notify::kNeedPieceFly, flight(rewards["piece"].as_int(), {display->halfW(), 0.7f * display->H()}));
     log_info("_151Callback_________5");
 }
 
@@ -245,7 +246,8 @@ void MonthCardLayer::_153Callback(const Value& rewards) {
     post(notify::kUpdataMoney);
     PromptLayer::create()->show_prompt(scene(), "領取成功");
     const auto* display = DisplayManager::Inst();
-    if (rewards.is_dict()) post(notify::kNeedGoldFly, flight(rewards["diam"].as_int(), {display->halfW(), 0.62f * display->H()}));
+    if (rewards.is_dict())
+        post(notify::kNeedGoldFly, flight(rewards["diam"].as_int(), {display->halfW(), 0.62f * display->H()}));
 }
 
 void MonthCardLayer::_157Callback(const Value& rewards) {
@@ -255,7 +257,8 @@ void MonthCardLayer::_157Callback(const Value& rewards) {
     post(notify::kUpdataMoney);
     PromptLayer::create()->show_prompt(scene(), "領取成功");
     const auto* display = DisplayManager::Inst();
-    if (rewards.is_dict()) post(notify::kNeedGoldFly, flight(rewards["diam"].as_int(), {display->halfW(), 0.4f * display->H()}));
+    if (rewards.is_dict())
+        post(notify::kNeedGoldFly, flight(rewards["diam"].as_int(), {display->halfW(), 0.4f * display->H()}));
 }
 
 void MonthCardLayer::_173CallBack() {
@@ -267,7 +270,8 @@ void MonthCardLayer::iOS_vardel9_buy(const Value& rewards) {
     read_cards();
     if (Label* days = card2_days_) days->set_text(fmt::format("{}", card2_ ? card2_->getDaysRest() : 0));
     const auto* display = DisplayManager::Inst();
-    if (rewards.is_dict()) post(notify::kNeedPieceFly, flight(rewards["piece"].as_int(), {display->halfW(), 0.4f * display->H()}));
+    if (rewards.is_dict())
+        post(notify::kNeedPieceFly, flight(rewards["piece"].as_int(), {display->halfW(), 0.4f * display->H()}));
     PromptLayer::show("購買成功");
 }
 

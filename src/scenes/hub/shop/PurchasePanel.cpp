@@ -118,12 +118,12 @@ void PurchasePanel::update_content() {
     const auto& products = shop->products();
     for (int i = 0; i < static_cast<int>(products.size()); ++i) {
         const ProductItem product = products[i];
-        const std::string picture =
-            fmt::format(fmt::runtime(shop->has_purchased(product.id) ? bought : fresh), i);
+        const std::string picture = fmt::format(fmt::runtime(shop->has_purchased(product.id) ? bought : fresh), i);
         const Pile pile = pile_for(i);
         const int pay_id = i + 1;
-        auto item = Button::with_looks(bar_sprite(picture, pile, 1), bar_sprite(picture, pile, DisplayManager::btn_scale()),
-                                       {}, [this, product, pay_id] { on_bar_clicked(product, pay_id); });
+        auto item =
+            Button::with_looks(bar_sprite(picture, pile, 1), bar_sprite(picture, pile, DisplayManager::btn_scale()), {},
+                               [this, product, pay_id] { on_bar_clicked(product, pay_id); });
         item->set_tag(pay_id);
         item->user_value = product.id;
         menu->add(item);

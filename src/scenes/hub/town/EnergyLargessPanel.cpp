@@ -28,12 +28,12 @@ EnergyLargessPanel::EnergyLargessPanel() {
     add_at(Sprite::create("res/pic/mask.png"), display->center());
     auto content = Layer::create();
     content_layer_ = add(content);
-    Sprite* picture = content->add_at(Sprite::create("pic/panel/energylargess/energylargess_panel.png"),
-                                      display->center());
+    Sprite* picture =
+        content->add_at(Sprite::create("pic/panel/energylargess/energylargess_panel.png"), display->center());
     panel_picture_ = picture;
     set_panel(picture);
-    auto take = PictureButton::create("pic/panel/energylargess/energylargess_btn_take.png", [this] { on_take(); },
-                                      TapSound::None);
+    auto take = PictureButton::create(
+        "pic/panel/energylargess/energylargess_btn_take.png", [this] { on_take(); }, TapSound::None);
     auto menu = Menu::at_origin({take});
     take->set_position(picture->at(0.5f, 0.1f));
     take_menu_ = picture->add(menu);

@@ -16,8 +16,14 @@ namespace {
 
 constexpr auto kBadge = "res/pic/new.png";
 
-enum BadgeTag { kMailBadge = 171, kSocialBadge = 173, kEnergyBadge = 174, kSigninBadge = 175, kGashaponBadge = 182,
-                kWelfareBadge = 185 };
+enum BadgeTag {
+    kMailBadge = 171,
+    kSocialBadge = 173,
+    kEnergyBadge = 174,
+    kSigninBadge = 175,
+    kGashaponBadge = 182,
+    kWelfareBadge = 185
+};
 
 }  // namespace
 
@@ -75,8 +81,8 @@ void MainScene::showTrystEntrance() {
     Node* three = town_layer(TownLayer::Three);
     auto pressed = Sprite::create("pic/tryst/tryst_entrance.png");
     pressed->set_scale(1.012f);
-    auto item = Button::with_looks(Sprite::create("pic/tryst/tryst_entrance.png"), pressed, {},
-                                   [this] { onBtnStartTryst(); });
+    auto item =
+        Button::with_looks(Sprite::create("pic/tryst/tryst_entrance.png"), pressed, {}, [this] { onBtnStartTryst(); });
     const Vec2 at{0.5f * three->width() - 13, DisplayManager::Inst()->halfH() - 12};
     auto menu = Menu::at_origin({item});
     menu->set_position(at);
@@ -88,8 +94,8 @@ void MainScene::showTrystEntrance() {
 
 void MainScene::onBtnStartTryst() {
     if (!tapped("点击 - 约会")) return;
-    auto box = OVMessageBox::create_with_message("是否開始約會?", this, OV_AVATAR_TYPE::None, OV_BUTTON_TYPE::YesNo,
-                                                 false);
+    auto box =
+        OVMessageBox::create_with_message("是否開始約會?", this, OV_AVATAR_TYPE::None, OV_BUTTON_TYPE::YesNo, false);
     const auto* display = DisplayManager::Inst();
     const float y = 0.48f * box->height();
     auto cost = Label::create(fmt::format("每次消耗 {}", DataManager::Inst()->getPlayer()->tryst_c),

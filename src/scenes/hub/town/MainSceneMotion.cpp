@@ -18,8 +18,8 @@ struct Parallax {
 
 /// Far layers move little, near ones fully.
 constexpr Parallax kParallax[] = {
-    {TownLayer::Near, 1.0f},   {TownLayer::Road, 1.0f},   {TownLayer::Home, 0.8f},  {TownLayer::Three, 0.6f},
-    {TownLayer::Four, 0.35f},  {TownLayer::River1, 0.3f}, {TownLayer::River2, 0.3f}, {TownLayer::Far, 0.15f},
+    {TownLayer::Near, 1.0f},  {TownLayer::Road, 1.0f},   {TownLayer::Home, 0.8f},   {TownLayer::Three, 0.6f},
+    {TownLayer::Four, 0.35f}, {TownLayer::River1, 0.3f}, {TownLayer::River2, 0.3f}, {TownLayer::Far, 0.15f},
 };
 
 constexpr float kCloudSpeed = 3;
@@ -126,7 +126,8 @@ void MainScene::play(Sprite* plate) {
     Animation sparkle;
     sparkle.delay = 0.15f;
     sparkle.restores = true;
-    for (int i = 1; i <= 4; ++i) sparkle.frames.push_back(pictures().picture(fmt::format("res/pic/mainScene/flower_{}.png", i)));
+    for (int i = 1; i <= 4; ++i)
+        sparkle.frames.push_back(pictures().picture(fmt::format("res/pic/mainScene/flower_{}.png", i)));
     flower->run(act::forever(act::animate(std::move(sparkle))));
     copy->add_at(flower, copy->middle());
     std::vector<Action> pulse;

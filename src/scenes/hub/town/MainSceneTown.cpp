@@ -30,8 +30,8 @@ struct LayerSpec {
 };
 
 constexpr LayerSpec kLayers[] = {
-    {"far.png", 0},  {"river.png", 0}, {"river.png", 0},    {"four_bg.png", -1},
-    {"three_bg.png", 0}, {"home_bg.png", -2}, {"road.png", 0}, {"near.png", 0},
+    {"far.png", 0},      {"river.png", 0},    {"river.png", 0}, {"four_bg.png", -1},
+    {"three_bg.png", 0}, {"home_bg.png", -2}, {"road.png", 0},  {"near.png", 0},
 };
 
 struct BirdSpec {
@@ -50,7 +50,8 @@ Animation frames(const char* format, int first, int last, float delay) {
     Animation animation;
     animation.delay = delay;
     animation.restores = true;
-    for (int i = first; i <= last; ++i) animation.frames.push_back(pictures().picture(fmt::format(fmt::runtime(format), i)));
+    for (int i = first; i <= last; ++i)
+        animation.frames.push_back(pictures().picture(fmt::format(fmt::runtime(format), i)));
     return animation;
 }
 
@@ -95,8 +96,8 @@ Sprite* MainScene::add_plate(Button* item, const std::string& picture, Vec2 frac
     return plate;
 }
 
-Button* MainScene::add_building(Building which, TownLayer layer, const std::string& normal,
-                                const std::string& selected, Vec2 position, void (MainScene::*handler)()) {
+Button* MainScene::add_building(Building which, TownLayer layer, const std::string& normal, const std::string& selected,
+                                Vec2 position, void (MainScene::*handler)()) {
     auto pressed = Sprite::create(selected);
     pressed->set_scale(kPressedScale);
     auto item = Button::with_looks(Sprite::create(normal), pressed, {}, [this, handler] { (this->*handler)(); });
@@ -118,8 +119,8 @@ void MainScene::creat_buildings() {
     Sprite* tower_plate = add_plate(tower, pic("paihang_bar.png"), {0.505f, 0.55f}, true);
     const Vec2 light_at = tower_plate->position() + Vec2(tower_plate->width() / 2 - 7, tower_plate->height() / 2 - 5);
     auto light = Sprite::create("pic/mainScene/main_pk_light.png");
-    light->run(act::forever(act::together({act::sequence({act::scale_to(0.5f, 1.1f), act::scale_to(0.5f, 0.9f)}),
-                                            act::rotate_by(2, 360)})));
+    light->run(act::forever(act::together(
+        {act::sequence({act::scale_to(0.5f, 1.1f), act::scale_to(0.5f, 0.9f)}), act::rotate_by(2, 360)})));
     tower->add_at(light, light_at);
     auto hole = Sprite::create("pic/mainScene/main_pk_hole.png");
     hole->run(act::forever(act::rotate_by(4, -360)));
@@ -128,9 +129,9 @@ void MainScene::creat_buildings() {
 
     // The company stands by the town's left edge, where the tutorial points.
     auto company_picture = Sprite::create(pic("company.png"));
-    Button* company = add_building(Building::Company, TownLayer::Three, pic("company.png"), pic("company.png"),
-                                   {0.52f * company_picture->width(), 0.65f * three->height()},
-                                   &MainScene::richangCallBack);
+    Button* company =
+        add_building(Building::Company, TownLayer::Three, pic("company.png"), pic("company.png"),
+                     {0.52f * company_picture->width(), 0.65f * three->height()}, &MainScene::richangCallBack);
     add_plate(company, pic("company_bar.png"), {0.61f, 0.2f}, true);
 
     // The balloon floats, and its label carries the plate.
@@ -146,9 +147,10 @@ void MainScene::creat_buildings() {
             plates.push_back(placed);
         }
     }
-    building(Building::Balloon)->run(act::forever(act::sequence(
-        {act::move_by(2.5f, {0, 8}), act::delay(0.2f), act::move_by(2.5f, {0, -8}), act::move_by(0.5f, {0, -1.6f}),
-         act::delay(0.2f), act::move_by(0.5f, {0, 1.6f})})));
+    building(Building::Balloon)
+        ->run(act::forever(
+            act::sequence({act::move_by(2.5f, {0, 8}), act::delay(0.2f), act::move_by(2.5f, {0, -8}),
+                           act::move_by(0.5f, {0, -1.6f}), act::delay(0.2f), act::move_by(0.5f, {0, 1.6f})})));
 
     // The café, its standing sign below it; its badge tells of messages and notes.
     Button* cafe = add_building(Building::Cafe, TownLayer::Three, pic("cafeiting.png"), pic("cafeiting.png"),
@@ -169,10 +171,9 @@ void MainScene::creat_buildings() {
     Button* mailbox = add_building(Building::Mailbox, TownLayer::Home, pic("mail_nor.png"), pic("mail_sel.png"),
                                    home->at(0.38f, 0.47f), &MainScene::youjianCallBack);
     Sprite* envelope = mailbox->add_at(Sprite::create(pic("xinfeng.png")), mailbox->at(0.6f, 0.88f));
-    envelope->run(act::forever(act::sequence({act::together({act::move_by(2.5f, {0, 8}), act::scale_to(2.5f, 1.05f)}),
-                                              act::delay(0.3f),
-                                              act::together({act::move_by(2.5f, {0, -8}), act::scale_to(2.5f, 1)}),
-                                              act::delay(0.3f)})));
+    envelope->run(act::forever(
+        act::sequence({act::together({act::move_by(2.5f, {0, 8}), act::scale_to(2.5f, 1.05f)}), act::delay(0.3f),
+                       act::together({act::move_by(2.5f, {0, -8}), act::scale_to(2.5f, 1)}), act::delay(0.3f)})));
     envelope_ = envelope;
 
     // The shop's picture holds the shop itself, placed by its corner.
@@ -183,7 +184,8 @@ void MainScene::creat_buildings() {
     const Size selected = shop_pressed->size();
     auto shop = Button::with_looks(shop_look, shop_pressed, {}, [this] { huanzhuangCallBack(); });
     shop->set_anchor(anchor::kBottomLeft);
-    shop->set_position({0.68f * home->width() - 0.5f * selected.width, 0.345f * home->height() - 0.5f * selected.height});
+    shop->set_position(
+        {0.68f * home->width() - 0.5f * selected.width, 0.345f * home->height() - 0.5f * selected.height});
     buildings_[static_cast<int>(Building::Shop)] = home->add(Menu::at_origin({shop}));
     auto shop_plate = Sprite::create(pic("shop_bar.png"));
     shop_plate->user_value = pic("shop_bar.png");
@@ -230,15 +232,14 @@ void MainScene::creat_decorations() {
     three->add_at(Sprite::create(pic("coffee_grass.png")), three->at(0.6f, 0.49f));
     three->add_at(Sprite::create(pic("san.png")), three->at(0.56f, 0.5f));
     three->add_at(Sprite::create(pic("ludeng.png")), three->at(0.08f, 0.512f));
-    const Vec2 car_places[] = {three->at(0.35f, 0.455f), {three->width() + 100, 0.455f * three->height()},
-                               three->at(0.2f, 0.443f)};
+    const Vec2 car_places[] = {
+        three->at(0.35f, 0.455f), {three->width() + 100, 0.455f * three->height()}, three->at(0.2f, 0.443f)};
     for (int i = 0; i < 3; ++i) {
         auto car = Sprite::create(pic(fmt::format("car_{}.png", i + 1).c_str()));
         car->set_scale(0.5f);
         car->set_flipped_x(i == 2);
         cars_[i] = three->add_at(car, car_places[i], 2);
     }
-
 
     auto first = Sprite::create(pic("cloud.png"));
     clouds_[0] = far->add_at(first, {far->width() / 2, far->height() - first->height() / 2 + 50});
@@ -285,10 +286,11 @@ void MainScene::creat_side_menu() {
     gashapon_button_ = add_side_button(pic("btn_gashapon.png"), [this] { gashaponCallBack(); });
     add_side_button(pic("main_mystery.png"), [this] { onEventCallback(); });
     add_side_button(pic("main_month.png"), [this] { monthCallBack(); });
-    Button* bell = add_side_button(pic("lingdang.png"), [this] { lingdang_callback(); }, false);
+    Button* bell = add_side_button(
+        pic("lingdang.png"), [this] { lingdang_callback(); }, false);
     auto shine = Sprite::create(pic("lingdang_effect.png"));
-    shine->run(act::forever(
-        act::sequence({act::fade_in(0.8f), act::delay(0.2f), act::fade_out(0.8f), act::delay(0.2f)})));
+    shine->run(
+        act::forever(act::sequence({act::fade_in(0.8f), act::delay(0.2f), act::fade_out(0.8f), act::delay(0.2f)})));
     bell->add_at(shine, bell->middle());
     menu->align_in_column(5);
 

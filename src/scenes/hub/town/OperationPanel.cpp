@@ -56,7 +56,8 @@ OperationPanel::OperationPanel() {
             },
     };
     auto table = TableView::create(kListSize, Direction::Vertical, std::move(source));
-    table->set_position(Vec2(display->halfW(), display->halfH() - 10) - Vec2(kListSize.width / 2, kListSize.height / 2));
+    table->set_position(Vec2(display->halfW(), display->halfH() - 10) -
+                        Vec2(kListSize.width / 2, kListSize.height / 2));
     table->on_tap = [this](int index) { row_touched(index); };
     table->on_scroll = [this] { hold_within_limits(); };
     table_ = add(table);
