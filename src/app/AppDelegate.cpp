@@ -16,6 +16,7 @@
 #include "engine/Stage.h"
 #include "net/WSManager.h"
 #include "ui/common/SpecialManager.h"
+#include "ui/entry/LogoScene.h"
 
 namespace vardel {
 namespace {
@@ -48,7 +49,7 @@ bool AppDelegate::launch() {
     DataManager::Inst()->getLogin()->config_UUID();
     SpecialManager::Inst()->init();
     log_info("========LoginScene::scene=========");
-    stage().replace_scene(Scene::create());  // PENDING-WIRE: LogoScene
+    stage().replace_scene(LogoScene::scene());
     return true;
 }
 

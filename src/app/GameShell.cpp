@@ -7,6 +7,8 @@
 #include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/entry/LoginScene.h"
+#include "ui/entry/YiJieLoginScene.h"
 
 namespace vardel {
 namespace {
@@ -15,8 +17,10 @@ constexpr float kFadeSeconds = 0.6f;
 
 }  // namespace
 
-void GameShell::show_login(LoginScreen, const std::string&) {
-    // PENDING-WIRE: LoginScene, YiJieLoginScene (no fade; a message that is not empty is a toast on the new scene)
+void GameShell::show_login(LoginScreen screen, const std::string& message) {
+    stage().replace_scene(screen == LoginScreen::Account ? LoginScene::scene() : YiJieLoginScene::scene());
+    // Deliveries wait for the new scene, so the toast lands on it.
+    if (!message.empty()) stage().deliver([this, message] { toast(message); });
 }
 
 void GameShell::end_wait() {
