@@ -5,6 +5,8 @@
 #include "scenes/hub/shop/EnergyBuyPanel.h"
 #include "scenes/hub/shop/PurchasePanel.h"
 #include "scenes/hub/town/MainScene.h"
+#include "scenes/social/chat/ChatBar.h"
+#include "scenes/social/chat/ChatPanel.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/entry/LoginScene.h"
@@ -52,11 +54,11 @@ void GameShell::open_identity_form(Vec2) {
 }
 
 Ref<ChatTicker> GameShell::make_chat_bar() {
-    return Shell::make_chat_bar();  // PENDING-WIRE: ChatBar
+    return ChatBar::create();
 }
 
 Ref<Node> GameShell::make_chat_panel(bool from_chat_bar) {
-    return Shell::make_chat_panel(from_chat_bar);  // PENDING-WIRE: ChatPanel
+    return ChatPanel::create(from_chat_bar);
 }
 
 }  // namespace vardel

@@ -3,6 +3,8 @@
 #include "drive/Commands.h"
 #include "engine/Stage.h"
 #include "platform/PhoneSheet.h"
+#include "scenes/social/HaoyouScene.h"
+#include "scenes/social/chat/BarrageView.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
@@ -20,6 +22,8 @@ namespace {
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
     {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
+    {"BarrageView", []() -> Ref<Node> { return BarrageView::create(); }},
+    {"HaoyouScene", []() -> Ref<Node> { return HaoyouScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
          auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
