@@ -1,6 +1,10 @@
 #include "app/GameShell.h"
 
 #include "engine/Stage.h"
+#include "scenes/hub/shop/CoinExchangePanel.h"
+#include "scenes/hub/shop/EnergyBuyPanel.h"
+#include "scenes/hub/shop/PurchasePanel.h"
+#include "scenes/hub/town/MainScene.h"
 #include "scenes/social/chat/ChatBar.h"
 #include "scenes/social/chat/ChatPanel.h"
 #include "ui/common/Loading2.h"
@@ -9,6 +13,11 @@
 #include "ui/entry/YiJieLoginScene.h"
 
 namespace vardel {
+namespace {
+
+constexpr float kFadeSeconds = 0.6f;
+
+}  // namespace
 
 void GameShell::show_login(LoginScreen screen, const std::string& message) {
     stage().replace_scene(screen == LoginScreen::Account ? LoginScene::scene() : YiJieLoginScene::scene());
@@ -25,19 +34,19 @@ void GameShell::toast(const std::string& text) {
 }
 
 void GameShell::go_to_hub() {
-    // PENDING-WIRE: MainScene
+    stage().replace_scene(MainScene::scene(), kFadeSeconds);
 }
 
-void GameShell::open_diamond_shop(Vec2) {
-    // PENDING-WIRE: PurchasePanel
+void GameShell::open_diamond_shop(Vec2 from) {
+    PurchasePanel::create()->show_from(from);
 }
 
 void GameShell::open_coin_exchange() {
-    // PENDING-WIRE: CoinExchangePanel
+    CoinExchangePanel::create()->show();
 }
 
 void GameShell::open_energy_purchase() {
-    // PENDING-WIRE: EnergyBuyPanel
+    EnergyBuyPanel::create()->show();
 }
 
 void GameShell::open_identity_form(Vec2) {

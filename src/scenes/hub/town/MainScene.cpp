@@ -23,10 +23,7 @@
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
-#if __has_include("ui/entry/GuideLayer.h")
 #include "ui/entry/GuideLayer.h"
-#define HAS_GUIDE 1
-#endif
 
 namespace vardel {
 namespace {
@@ -62,33 +59,27 @@ Ref<MainScene> MainScene::create() {
 
 MainScene::MainScene() {
     open_analytics_account();
-    set_touch_enabled(true);
-    set_swallows_touches(false);
     creat_guideBool();
     menu_shown = store().current_guide_step() != 6;
     creat_view();
     every(0, &MainScene::update);
 
-#ifdef HAS_GUIDE
     auto* player = store().getPlayer();
     switch (store().current_guide_step()) {
         case 1:
-            add(GuideLayer::create_with_guide(1), kGuideDepth, GUIDE_LAYER_TAG);
+            add(GuideLayer::create_with_guide(1), GuideLayer::kDepth, GuideLayer::GUIDE_LAYER_TAG);
             break;
         case 5:
             player->setGuide(kGuideCompanyAgain);
-            add(GuideLayer::create_with_guide(kGuideCompanyAgain), kGuideDepth, GUIDE_LAYER_TAG);
+            add(GuideLayer::create_with_guide(kGuideCompanyAgain), GuideLayer::kDepth, GuideLayer::GUIDE_LAYER_TAG);
             break;
         case 6:
         case 8:
-            add(GuideLayer::create_with_guide(player->getGuide()), kGuideDepth, GUIDE_LAYER_TAG);
+            add(GuideLayer::create_with_guide(player->getGuide()), GuideLayer::kDepth, GuideLayer::GUIDE_LAYER_TAG);
             break;
         default:
             break;
     }
-#else
-    if (store().current_guide_step() == 5) store().getPlayer()->setGuide(kGuideCompanyAgain);
-#endif
     report_player_to_channel();
     reset_daily_gacha_counts();
     every(kPollSeconds, &MainScene::moneyUpdateStatus);
@@ -210,7 +201,8 @@ Scene* MainScene::hub_scene() {
 // The stage.
 
 void MainScene::on_enter() {
-    Layer::on_enter();
+    BaseScene::on_enter();
+    openChat(true);
     set_tilt_enabled(true);
     if (AudioManager::Inst()->getCurBGM() != "MAIN") AudioManager::Inst()->play_main_bgm();
     observe_replies();
@@ -222,7 +214,6 @@ void MainScene::on_enter() {
         delayPlay(0);
         every(10.0f, &MainScene::delayPlay);
     });
-    back_presses.arm(*this);
     if (store().current_guide_step() == 0) start_arrival_sequence();
     checkVersion();
     showTrystEntrance();
@@ -232,8 +223,7 @@ void MainScene::on_enter() {
 void MainScene::on_exit() {
     stop_observing();
     cancel_timers();
-    set_back_armed(false);
-    Layer::on_exit();
+    BaseScene::on_exit();
 }
 
 void MainScene::observe_replies() {
@@ -283,8 +273,8 @@ void MainScene::on_tilt(Vec2 gravity) {
 void MainScene::on_back() {
     const int step = store().current_guide_step();
     if (step >= 1 && step <= 6) return;
-    const bool acts = back_presses.press();
-    log_info("===== MainScene  children_num: {}", back_presses.presses());
+    const bool acts = back_key.press();
+    log_info("===== MainScene  children_num: {}", back_key.presses());
     if (!acts) return;
     const auto send_player = [] {
         auto* player = store().getPlayer();
@@ -299,11 +289,11 @@ void MainScene::on_back() {
         case 2:
             send_player();
             JNIController::setData(4);
-            back_presses.reset();
+            back_key.reset();
             JNIController::exitGame(ConfigManager::Inst()->baiOrYijie == 0 ? 0 : 1);
             break;
         case 3:
-            back_presses.reset();
+            back_key.reset();
             JNIController::exitGame(1);
             break;
         default:
