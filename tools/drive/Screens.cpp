@@ -1,8 +1,13 @@
 // The screens that nothing in the game opens, for the `open` command.
+#include "core/ConfigManager.h"
 #include "core/Prelude.h"
+#include "data/Components.h"
+#include "data/DataManager.h"
 #include "drive/Commands.h"
 #include "engine/Stage.h"
+#include "net/NetManager.h"
 #include "platform/PhoneSheet.h"
+#include "scenes/hub/gacha/GashaponScene.h"
 
 namespace drive {
 
@@ -10,9 +15,55 @@ using namespace vardel;
 
 namespace {
 
+/// Signs in with the saved account when nothing has yet, asks for a screen's data as the hub does, and opens the
+/// screen when the reply comes.
+class Fetch : public Node {
+public:
+    using Request = void (*)();
+    using Screen = Ref<Node> (*)();
+    Fetch(int cid, Request request, Screen screen) : cid_(cid), request_(request), screen_(screen) {}
+
+    void on_enter() override {
+        if (!DataManager::Inst()->getLogin()->obtain_sid().empty()) return ask();
+        observe(reply_name(901), [] { NetManager::Inst()->login_game_server_902(); });
+        observe(reply_name(902), [this] { ask(); });
+        ConfigManager& config = *ConfigManager::Inst();
+        NetManager::Inst()->account_login_901(config.saved_account(), config.saved_password());
+    }
+
+private:
+    void ask() {
+        if (cid_ == 0) return open();
+        observe(reply_name(cid_), [this] { open(); });
+        request_();
+    }
+    void open() {
+        const Ref<Node> keep = this;
+        remove();
+        const Ref<Node> screen = screen_();
+        if (auto* scene = dynamic_cast<Scene*>(screen.get())) return stage().replace_scene(scene);
+        stage().running_scene()->add(screen, kPanelDepth);
+    }
+    static constexpr int kPanelDepth = 100;
+    int cid_;
+    Request request_;
+    Screen screen_;
+};
+
+template <int Cid>
+Ref<Node> fetch(Fetch::Request request, Fetch::Screen screen) {
+    return make<Fetch>(Cid, request, screen);
+}
+
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    // Until the hub opens them.
+    {"GashaponScene",
+     []() -> Ref<Node> {
+         return fetch<306>([] { NetManager::Inst()->gashapon_info_306(true); },
+                           []() -> Ref<Node> { return GashaponScene::scene(); });
+     }},
 };
 
 constexpr int kPanelDepth = 100;
