@@ -8,6 +8,7 @@
 #include "net/NetManager.h"
 #include "platform/PhoneSheet.h"
 #include "scenes/hub/gacha/GashaponScene.h"
+#include "scenes/hub/mail/MailPanel.h"
 
 namespace drive {
 
@@ -59,6 +60,15 @@ Ref<Node> fetch(Fetch::Request request, Fetch::Screen screen) {
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
     // Until the hub opens them.
+    {"MailPanel",
+     []() -> Ref<Node> {
+         return fetch<700>([] { NetManager::Inst()->all_mails_700(); },
+                           []() -> Ref<Node> {
+                               auto panel = MailPanel::create();
+                               panel->show_from({stage().size().width * 0.93f, stage().size().height * 0.85f});
+                               return Node::create();
+                           });
+     }},
     {"GashaponScene",
      []() -> Ref<Node> {
          return fetch<306>([] { NetManager::Inst()->gashapon_info_306(true); },

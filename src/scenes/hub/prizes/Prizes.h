@@ -9,8 +9,10 @@
 #include "core/Prelude.h"
 #include "data/Outfit.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 
 namespace vardel::prizes {
 
