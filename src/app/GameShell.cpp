@@ -1,5 +1,7 @@
 #include "app/GameShell.h"
 
+#include "scenes/hub/identity/IdentityPanel.h"
+
 namespace vardel {
 
 void GameShell::show_login(LoginScreen, const std::string&) {
@@ -30,8 +32,8 @@ void GameShell::open_energy_purchase() {
     // PENDING-WIRE: EnergyBuyPanel
 }
 
-void GameShell::open_identity_form(Vec2) {
-    // PENDING-WIRE: IdentityPanel
+void GameShell::open_identity_form(Vec2 from) {
+    IdentityPanel::create()->show_from(from);
 }
 
 Ref<ChatTicker> GameShell::make_chat_bar() {

@@ -1,6 +1,7 @@
 // The screens that nothing in the game opens, for the `open` command.
 #include "core/ConfigManager.h"
 #include "core/Prelude.h"
+#include "core/Shell.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
 #include "drive/Commands.h"
@@ -8,6 +9,7 @@
 #include "net/NetManager.h"
 #include "platform/PhoneSheet.h"
 #include "scenes/hub/gacha/GashaponScene.h"
+#include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/mail/MailPanel.h"
 
 namespace drive {
@@ -60,6 +62,14 @@ Ref<Node> fetch(Fetch::Request request, Fetch::Screen screen) {
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
     // Until the hub opens them.
+    {"IdentityPanel",
+     []() -> Ref<Node> {
+         return fetch<0>([] {},
+                         []() -> Ref<Node> {
+                             shell().open_identity_form({stage().size().width / 2, stage().size().height * 0.75f});
+                             return Node::create();
+                         });
+     }},
     {"MailPanel",
      []() -> Ref<Node> {
          return fetch<700>([] { NetManager::Inst()->all_mails_700(); },
