@@ -1,6 +1,8 @@
 #include "app/GameShell.h"
 
 #include "scenes/hub/identity/IdentityPanel.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 
 namespace vardel {
 
@@ -9,11 +11,11 @@ void GameShell::show_login(LoginScreen, const std::string&) {
 }
 
 void GameShell::end_wait() {
-    // PENDING-WIRE: Loading2
+    Loading2::Inst()->remove();
 }
 
-void GameShell::toast(const std::string&) {
-    // PENDING-WIRE: PromptLayer
+void GameShell::toast(const std::string& text) {
+    PromptLayer::show(text);
 }
 
 void GameShell::go_to_hub() {

@@ -11,6 +11,10 @@
 #include "scenes/hub/gacha/GashaponScene.h"
 #include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/mail/MailPanel.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/OVMessageBox.h"
+#include "ui/common/OVMessageBox2.h"
+#include "ui/common/PromptLayer.h"
 
 namespace drive {
 
@@ -83,6 +87,30 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
      []() -> Ref<Node> {
          return fetch<306>([] { NetManager::Inst()->gashapon_info_306(true); },
                            []() -> Ref<Node> { return GashaponScene::scene(); });
+     }},
+    {"OVMessageBox",
+     []() -> Ref<Node> {
+         auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
+                                                      OV_BUTTON_TYPE::NeedDiamonds, false);
+         box->set_position(stage().size().at(0.5f, 0.5f));
+         return box;
+     }},
+    {"OVMessageBox2",
+     []() -> Ref<Node> {
+         auto box = OVMessageBox2::create_with_message2("限時特惠，是否購買?", nullptr);
+         box->set_position(stage().size().at(0.5f, 0.5f));
+         return box;
+     }},
+    {"PromptLayer",
+     []() -> Ref<Node> {
+         auto toast = PromptLayer::create();
+         toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
+         return toast;
+     }},
+    {"Loading2",
+     []() -> Ref<Node> {
+         Loading2::Inst()->show_loading();
+         return Loading2::Inst();
      }},
 };
 

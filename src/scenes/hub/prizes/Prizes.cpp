@@ -10,6 +10,9 @@
 #include "core/Shell.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel::prizes {
 namespace {
@@ -138,23 +141,23 @@ void set_grey(Button& button, bool grey) {
 }
 
 void show_wait() {
-    // WIRE: Loading2::Inst()->show_loading()
+    Loading2::Inst()->show_loading();
 }
 
 void quiet_wait() {
-    // WIRE: Loading2::Inst()->stop_loading()
+    Loading2::Inst()->stop_loading();
 }
 
 void end_wait() {
-    shell().end_wait();
+    Loading2::Inst()->remove();
 }
 
 void toast(const std::string& text) {
-    shell().toast(text);
+    PromptLayer::show(text);
 }
 
-void draw_outfit(Node&, const OutfitDictionary&, Vec2, float) {
-    // WIRE: OutfitRenderer
+void draw_outfit(Node& container, const OutfitDictionary& outfit, Vec2 point, float scale) {
+    OutfitRenderer::draw_outfit(outfit, {.container = &container, .x = point.x, .y = point.y, .scale = scale});
 }
 
 void back_to_hub(bool fade) {
@@ -164,11 +167,9 @@ void back_to_hub(bool fade) {
 }
 
 bool BackKey::press() {
-    ++presses_;
-    log_info("===== {}  children_num: {}", owner_, presses_);
-    if (presses_ == 1) return true;
-    presses_ = 0;
-    return false;
+    const bool acts = key_.press();
+    log_info("===== {}  children_num: {}", owner_, acts ? 1 : 2);
+    return acts;
 }
 
 }  // namespace vardel::prizes

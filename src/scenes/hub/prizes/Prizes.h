@@ -13,6 +13,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "ui/common/BackKey.h"
 
 namespace vardel::prizes {
 
@@ -53,16 +54,17 @@ Menu* menu_on(Node& parent, const std::vector<Ref<Node>>& buttons, int z = 0, st
 void set_grey(Button& button, bool grey);
 constexpr Color kGrey{166, 166, 166};
 
-/// The back key: a press that makes the count 1 acts, a later one only resets it. Logs as every panel does.
+/// The back key as every screen takes it, with the line that each press logs.
 class BackKey {
 public:
     explicit BackKey(const char* owner) : owner_(owner) {}
+    void arm(Node& node) { key_.arm(node); }
     bool press();
-    void reset() { presses_ = 0; }
+    void reset() { key_.reset(); }
 
 private:
     const char* owner_;
-    int presses_ = 0;
+    vardel::BackKey key_;
 };
 
 /// The wait overlay around a request: shown, hidden while it still blocks, and taken away.

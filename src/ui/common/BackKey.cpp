@@ -1,0 +1,17 @@
+#include "ui/common/BackKey.h"
+
+namespace vardel {
+
+void BackKey::arm(Node& node, float delay) {
+    presses_ = 0;
+    node.set_back_armed(false);
+    node.after(delay, "arm_back_key", [&node] { node.set_back_armed(true); });
+}
+
+bool BackKey::press() {
+    if (++presses_ == 1) return true;
+    presses_ = 0;
+    return false;
+}
+
+}  // namespace vardel

@@ -1,0 +1,114 @@
+// The wait overlay and the toast.
+#include "UiFixture.h"
+#include "core/DisplayManager.h"
+#include "engine/Label.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
+#include "ui/common/Waiting.h"
+
+namespace vardel {
+namespace {
+
+struct BackListener : Layer {
+    Texts* events = nullptr;
+    void on_back() override { events->push_back("back"); }
+};
+
+class Overlay : public UiTest {
+protected:
+    void TearDown() override {
+        Loading2::Inst()->remove();
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(Overlay, ShowingTwiceAddsOnceAndOneRemoveTakesItAway) {
+    Loading2::Inst()->show_loading();
+    Loading2::Inst()->show_loading();
+    EXPECT_EQ(Loading2::Inst()->parent(), scene.get());
+    EXPECT_EQ(Loading2::Inst()->z(), Loading2::kDepth);
+    Loading2::Inst()->remove();
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    EXPECT_FALSE(holds(scene, Loading2::Inst()));
+    Loading2::Inst()->remove();  // Not shown: nothing happens.
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+}
+
+TEST_F(Overlay, KeepsTouchesAndTheBackKeyFromTheScreenUntilRemoved) {
+    button_at({426, 568}, "tapped");
+    auto* screen = scene->add(make<BackListener>());
+    screen->events = &events;
+    screen->set_back_armed(true);
+
+    Loading2::Inst()->show_loading();
+    frames(1);
+    tap({426, 568});
+    stage().press_back();
+    EXPECT_THAT(happened(), IsEmpty());
+
+    // Stopped, only the mask shows, and it still keeps everything from the screen.
+    Loading2::Inst()->stop_loading();
+    pass(1);
+    tap({426, 568});
+    stage().press_back();
+    EXPECT_THAT(happened(), IsEmpty());
+
+    Loading2::Inst()->remove();
+    tap({426, 568});
+    stage().press_back();
+    EXPECT_THAT(happened(), ElementsAre("tapped", "back"));
+}
+
+TEST_F(Overlay, MovesToTheNextSceneWhenItsSceneLeaves) {
+    Loading2::Inst()->show_loading();
+    const auto next = Scene::create();
+    stage().replace_scene(next, 0.6f);
+    frames(2);
+    EXPECT_EQ(Loading2::Inst()->parent(), next.get());
+    Waiting::send([] {});
+    EXPECT_EQ(Loading2::Inst()->parent(), next.get());
+}
+
+TEST_F(Overlay, AReplyEndsTheWaitBeforeItsHandlerRuns) {
+    Owner screen;
+    bool waiting_in_handler = true;
+    Value object;
+    Waiting::on_reply(screen, 907, [&](const Value& reply) {
+        waiting_in_handler = Loading2::Inst()->is_waiting();
+        object = reply;
+    });
+    Waiting::send([] { Loading2::Inst()->show_loading(); });
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+    post(reply_name(907), Value::dict({{"name", "小薇"}}));
+    EXPECT_FALSE(waiting_in_handler);
+    EXPECT_EQ(object["name"].as_string(), "小薇");
+}
+
+TEST_F(Overlay, ToastSoundsRisesAndGoesWithoutBlockingTheScreen) {
+    button_at({426, 568}, "tapped");
+    PromptLayer::create()->show_prompt(scene, "改名成功~!");
+    EXPECT_THAT(heard(), ElementsAre(kErrorSound));
+    Node* toast = scene->children().back();
+    EXPECT_EQ(toast->z(), PromptLayer::kDepth);
+    EXPECT_EQ(toast->child(PromptLayer::kBoxTag)->position(), DisplayManager::Inst()->center());
+
+    tap({426, 568});
+    EXPECT_THAT(happened(), ElementsAre("tapped"));
+    pass(0.5f);
+    EXPECT_EQ(toast->child(PromptLayer::kBoxTag)->position(), DisplayManager::Inst()->center() + Vec2(0, 44));
+    pass(2.6f);
+    EXPECT_TRUE(holds(scene, toast));
+    pass(0.4f);
+    EXPECT_FALSE(holds(scene, toast));
+}
+
+TEST_F(Overlay, ToastGoesWithTheSceneThatIsReplaced) {
+    PromptLayer::show("一");
+    const auto next = Scene::create();
+    stage().replace_scene(next);
+    frames(1);
+    EXPECT_TRUE(next->children().empty());
+}
+
+}  // namespace
+}  // namespace vardel

@@ -1,0 +1,88 @@
+// A running scene of the design size over the sample resources, with the sounds and notifications that it makes.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/Files.h"
+#include "engine/Host.h"
+#include "engine/Menu.h"
+#include "engine/Stage.h"
+
+namespace vardel {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+class UiTest : public testing::Test {
+protected:
+    struct NotingAudio : Audio {
+        explicit NotingAudio(Texts& into) : sounds(into) {}
+        void play_effect(const std::string& file) override { sounds.push_back(file); }
+        Texts& sounds;
+    };
+
+    static void SetUpTestSuite() {
+        stage().set_size({852, 1136});
+        if (const char* tree = std::getenv("VARDEL_RES_DIR")) files().add_search_folder(tree);
+    }
+    void SetUp() override {
+        host().audio = std::make_shared<NotingAudio>(sounds);
+        stage().replace_scene(scene);
+        frames(1);
+    }
+    void TearDown() override {
+        stage().clear();
+        frames(1);
+        host().audio = std::make_shared<Audio>();
+    }
+
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) stage().tick(1.f / 60);
+    }
+    static void pass(float seconds) { frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    static void tap(Vec2 point) {
+        stage().touch_began(point);
+        stage().touch_ended(point);
+    }
+    /// A button of 100 by 100 at `point` of the scene that notes its taps.
+    Button* button_at(Vec2 point, const std::string& name, int z = 0) {
+        auto button = Button::with_looks(ColorLayer::create(kWhite, {100, 100}), {}, {},
+                                         [this, name] { events.push_back(name); });
+        return scene->add_at(button, point, z);
+    }
+    /// Notes each posting of `name` with its payload.
+    void watch(const std::string& name) {
+        watcher.observe(name, [this, name](const Value& posted) {
+            events.push_back(name);
+            payloads.push_back(posted);
+        });
+    }
+    Texts happened() { return std::exchange(events, {}); }
+    Texts heard() { return std::exchange(sounds, {}); }
+    static bool holds(Node* parent, Node* child) {
+        for (const auto& each : parent->children()) {
+            if (each.get() == child) return true;
+        }
+        return false;
+    }
+
+    Ref<Scene> scene = Scene::create();
+    Texts events;
+    Texts sounds;
+    std::vector<Value> payloads;
+    Owner watcher;
+};
+
+constexpr auto kErrorSound = "audio/wav/audio_button_error.wav";
+constexpr auto kConfirmSound = "audio/wav/audio_button_Yes.wav";
+constexpr auto kCommonSound = "audio/wav/audio_button_common.wav";
+constexpr auto kBackSound = "audio/wav/audio_button_back.wav";
+
+}  // namespace vardel
