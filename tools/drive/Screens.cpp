@@ -11,6 +11,10 @@
 #include "scenes/hub/gacha/GashaponScene.h"
 #include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/mail/MailPanel.h"
+#include "scenes/hub/signin/DailySigninRewardPanel.h"
+#include "scenes/hub/signin/NewSignin7Panel.h"
+#include "scenes/hub/signin/Signin7Panel.h"
+#include "scenes/hub/signin/TempSignin.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
@@ -66,6 +70,24 @@ Ref<Node> fetch(Fetch::Request request, Fetch::Screen screen) {
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
     // Until the hub opens them.
+    {"Signin7Panel",
+     []() -> Ref<Node> {
+         return fetch<302>([] { NetManager::Inst()->signin7_info_302(true); },
+                           []() -> Ref<Node> { return Signin7Panel::create(); });
+     }},
+    {"DailySigninRewardPanel",
+     []() -> Ref<Node> { return fetch<0>([] {}, []() -> Ref<Node> { return DailySigninRewardPanel::create(); }); }},
+    // Nothing opens these.
+    {"TempSignin",
+     []() -> Ref<Node> {
+         return fetch<340>([] { NetManager::Inst()->temp_signin_info_340(); },
+                           []() -> Ref<Node> { return TempSignin::create(); });
+     }},
+    {"NewSignin7Panel",
+     []() -> Ref<Node> {
+         return fetch<312>([] { NetManager::Inst()->signin7_info_312(true); },
+                           []() -> Ref<Node> { return NewSignin7Panel::create(); });
+     }},
     {"IdentityPanel",
      []() -> Ref<Node> {
          return fetch<0>([] {},
