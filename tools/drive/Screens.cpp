@@ -15,6 +15,7 @@
 #include "scenes/hub/signin/NewSignin7Panel.h"
 #include "scenes/hub/signin/Signin7Panel.h"
 #include "scenes/hub/signin/TempSignin.h"
+#include "scenes/hub/welfare/WelfarePanel.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
@@ -70,6 +71,15 @@ Ref<Node> fetch(Fetch::Request request, Fetch::Screen screen) {
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
     // Until the hub opens them.
+    {"WelfarePanel",
+     []() -> Ref<Node> {
+         return fetch<630>([] { NetManager::Inst()->welfare_info_630(); },
+                           []() -> Ref<Node> {
+                               WelfarePanel::show();
+                               NetManager::Inst()->achievement_info_640(true);
+                               return Node::create();
+                           });
+     }},
     {"Signin7Panel",
      []() -> Ref<Node> {
          return fetch<302>([] { NetManager::Inst()->signin7_info_302(true); },
