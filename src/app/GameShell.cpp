@@ -7,6 +7,7 @@
 #include "scenes/hub/town/MainScene.h"
 #include "scenes/social/chat/ChatBar.h"
 #include "scenes/social/chat/ChatPanel.h"
+#include "scenes/hub/identity/IdentityPanel.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/entry/LoginScene.h"
@@ -49,8 +50,8 @@ void GameShell::open_energy_purchase() {
     EnergyBuyPanel::create()->show();
 }
 
-void GameShell::open_identity_form(Vec2) {
-    // PENDING-WIRE: IdentityPanel
+void GameShell::open_identity_form(Vec2 from) {
+    IdentityPanel::create()->show_from(from);
 }
 
 Ref<ChatTicker> GameShell::make_chat_bar() {

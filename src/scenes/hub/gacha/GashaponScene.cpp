@@ -1,0 +1,51 @@
+#include "scenes/hub/gacha/GashaponScene.h"
+
+#include "core/AudioManager.h"
+#include "core/DisplayManager.h"
+#include "core/Notifications.h"
+#include "data/DataManager.h"
+#include "engine/Sprite.h"
+#include "scenes/hub/gacha/ExchangeLayer.h"
+#include "scenes/hub/gacha/GashaponLayer.h"
+
+namespace vardel {
+
+GashaponScene::GashaponScene() {
+    add_at(Sprite::create("res/pic/gashapon/gashapon_bg2.png"), DisplayManager::Inst()->center(), 0);
+    creat_view();
+}
+
+void GashaponScene::creat_view() {
+    add(GashaponLayer::create());
+}
+
+void GashaponScene::on_enter() {
+    // WIRE: BaseScene::openChat(true)
+    AudioManager::Inst()->play_company_bgm();
+    observe(notify::kGashaponBack, &GashaponScene::backCallBack);
+    observe(notify::kCreatExchange, &GashaponScene::creat_Exchange);
+    after(prizes::kBackKeyDelay, &GashaponScene::keyBackStatus);
+}
+
+void GashaponScene::on_exit() {
+    stop_observing();
+    cancel_timers();
+}
+
+void GashaponScene::on_back() {
+    // The one handler of the key for the machine and the exchange alike; it waits while a tutorial step runs.
+    if (!back_.press()) return;
+    if (DataManager::Inst()->current_guide_step() == 0) backCallBack();
+}
+
+void GashaponScene::creat_Exchange() {
+    add(ExchangeLayer::create());
+}
+
+void GashaponScene::backCallBack() {
+    AudioManager::Inst()->goback_effect();
+    back_.reset();
+    prizes::back_to_hub(false);
+}
+
+}  // namespace vardel

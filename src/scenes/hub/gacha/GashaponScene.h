@@ -1,0 +1,31 @@
+// The gacha screen: the top bar over the machine, and the fragment exchange when it takes the machine's place.
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/Node.h"
+#include "scenes/hub/prizes/Prizes.h"
+
+namespace vardel {
+
+class GashaponScene : public Layer {  // WIRE: BaseScene
+public:
+    static Ref<GashaponScene> create() { return make<GashaponScene>(); }
+    /// The screen in a scene of its own, as the hub shows it.
+    static Ref<Scene> scene() { return Scene::with(create()); }
+    GashaponScene();
+
+    void on_enter() override;
+    void on_exit() override;
+    void on_back() override;
+
+    void creat_Exchange();
+    void backCallBack();
+
+private:
+    void creat_view();
+    void keyBackStatus() { set_back_armed(true); }
+
+    prizes::BackKey back_{"GashaponScene"};
+};
+
+}  // namespace vardel
