@@ -1,6 +1,6 @@
 // The screens of this feature that nothing opens yet, or that a script opens directly.
-#include "drive/Screens.h"
 #include "core/Prelude.h"
+#include "drive/Screens.h"
 #include "engine/Stage.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
@@ -12,7 +12,6 @@
 #include "ui/entry/RecommendView.h"
 #include "ui/entry/ResetNicknamePanel.h"
 #include "ui/entry/SettingPanel.h"
-#include "engine/Stage.h"
 
 namespace drive {
 namespace {
@@ -25,7 +24,8 @@ const Listed kGiftPanel("GiftPanel", []() -> Ref<Node> { return GiftPanel::creat
 
 const Listed kRecommendView("RecommendView", []() -> Ref<Node> { return RecommendView::create(); });
 
-const Listed kResetNicknamePanel("ResetNicknamePanel", []() -> Ref<Node> { return ResetNicknamePanel::create("首次免費"); });
+const Listed kResetNicknamePanel("ResetNicknamePanel",
+                                 []() -> Ref<Node> { return ResetNicknamePanel::create("首次免費"); });
 
 }  // namespace
 }  // namespace drive

@@ -1,10 +1,10 @@
 // The screens of this feature that nothing opens yet, or that a script opens directly.
-#include "drive/Screens.h"
 #include "core/ConfigManager.h"
 #include "core/Prelude.h"
 #include "core/Shell.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "drive/Screens.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/hub/gacha/GashaponScene.h"
@@ -19,7 +19,6 @@
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
-#include "engine/Stage.h"
 
 namespace drive {
 namespace {
@@ -27,52 +26,59 @@ namespace {
 using namespace vardel;
 
 const Listed kWelfarePanel("WelfarePanel", []() -> Ref<Node> {
-         return fetch(630, [] { NetManager::Inst()->welfare_info_630(); },
-                           []() -> Ref<Node> {
-                               WelfarePanel::show();
-                               NetManager::Inst()->achievement_info_640(true);
-                               return Node::create();
-                           });
-     });
+    return fetch(
+        630, [] { NetManager::Inst()->welfare_info_630(); },
+        []() -> Ref<Node> {
+            WelfarePanel::show();
+            NetManager::Inst()->achievement_info_640(true);
+            return Node::create();
+        });
+});
 
 const Listed kSignin7Panel("Signin7Panel", []() -> Ref<Node> {
-         return fetch(302, [] { NetManager::Inst()->signin7_info_302(true); },
-                           []() -> Ref<Node> { return Signin7Panel::create(); });
-     });
+    return fetch(
+        302, [] { NetManager::Inst()->signin7_info_302(true); }, []() -> Ref<Node> { return Signin7Panel::create(); });
+});
 
-const Listed kDailySigninRewardPanel("DailySigninRewardPanel", []() -> Ref<Node> { return fetch(0, [] {}, []() -> Ref<Node> { return DailySigninRewardPanel::create(); }); });
+const Listed kDailySigninRewardPanel("DailySigninRewardPanel", []() -> Ref<Node> {
+    return fetch(
+        0, [] {}, []() -> Ref<Node> { return DailySigninRewardPanel::create(); });
+});
 
 const Listed kTempSignin("TempSignin", []() -> Ref<Node> {
-         return fetch(340, [] { NetManager::Inst()->temp_signin_info_340(); },
-                           []() -> Ref<Node> { return TempSignin::create(); });
-     });
+    return fetch(
+        340, [] { NetManager::Inst()->temp_signin_info_340(); }, []() -> Ref<Node> { return TempSignin::create(); });
+});
 
 const Listed kNewSignin7Panel("NewSignin7Panel", []() -> Ref<Node> {
-         return fetch(312, [] { NetManager::Inst()->signin7_info_312(true); },
-                           []() -> Ref<Node> { return NewSignin7Panel::create(); });
-     });
+    return fetch(
+        312, [] { NetManager::Inst()->signin7_info_312(true); },
+        []() -> Ref<Node> { return NewSignin7Panel::create(); });
+});
 
 const Listed kIdentityPanel("IdentityPanel", []() -> Ref<Node> {
-         return fetch(0, [] {},
-                         []() -> Ref<Node> {
-                             shell().open_identity_form({stage().size().width / 2, stage().size().height * 0.75f});
-                             return Node::create();
-                         });
-     });
+    return fetch(
+        0, [] {},
+        []() -> Ref<Node> {
+            shell().open_identity_form({stage().size().width / 2, stage().size().height * 0.75f});
+            return Node::create();
+        });
+});
 
 const Listed kMailPanel("MailPanel", []() -> Ref<Node> {
-         return fetch(700, [] { NetManager::Inst()->all_mails_700(); },
-                           []() -> Ref<Node> {
-                               auto panel = MailPanel::create();
-                               panel->show_from({stage().size().width * 0.93f, stage().size().height * 0.85f});
-                               return Node::create();
-                           });
-     });
+    return fetch(
+        700, [] { NetManager::Inst()->all_mails_700(); },
+        []() -> Ref<Node> {
+            auto panel = MailPanel::create();
+            panel->show_from({stage().size().width * 0.93f, stage().size().height * 0.85f});
+            return Node::create();
+        });
+});
 
 const Listed kGashaponScene("GashaponScene", []() -> Ref<Node> {
-         return fetch(306, [] { NetManager::Inst()->gashapon_info_306(true); },
-                           []() -> Ref<Node> { return GashaponScene::scene(); });
-     });
+    return fetch(
+        306, [] { NetManager::Inst()->gashapon_info_306(true); }, []() -> Ref<Node> { return GashaponScene::scene(); });
+});
 
 }  // namespace
 }  // namespace drive

@@ -1,6 +1,6 @@
 // The screens of this feature that nothing opens yet, or that a script opens directly.
-#include "drive/Screens.h"
 #include "core/Prelude.h"
+#include "drive/Screens.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/social/HaoyouScene.h"
@@ -11,7 +11,6 @@
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/RewardPanel.h"
-#include "engine/Stage.h"
 
 namespace drive {
 namespace {
@@ -21,9 +20,9 @@ using namespace vardel;
 const Listed kBarrageView("BarrageView", []() -> Ref<Node> { return BarrageView::create(); });
 
 const Listed kHaoyouScene("HaoyouScene", []() -> Ref<Node> {
-         NetManager::Inst()->social_info_800();
-         return HaoyouScene::scene();
-     });
+    NetManager::Inst()->social_info_800();
+    return HaoyouScene::scene();
+});
 
 }  // namespace
 }  // namespace drive

@@ -1,6 +1,6 @@
 // The screens of this feature that nothing opens yet, or that a script opens directly.
-#include "drive/Screens.h"
 #include "core/Prelude.h"
+#include "drive/Screens.h"
 #include "engine/Stage.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/VipQingjingScene.h"
@@ -10,7 +10,6 @@
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/RewardPanel.h"
-#include "engine/Stage.h"
 
 namespace drive {
 namespace {
