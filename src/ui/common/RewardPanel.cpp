@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "ui/common/SpecialManager.h"
 
 namespace vardel {
 namespace {
@@ -118,7 +119,7 @@ void RewardPanel::on_back() {
 
 void RewardPanel::do_exit() {
     AudioManager::Inst()->goback_effect();
-    const Value fly_in = Value::dict({{"num", reward_num}, {"from", to_text(DisplayManager::Inst()->center())}});
+    const Value fly_in = SpecialManager::fly_dictionary(reward_num, DisplayManager::Inst()->center());
     if (reward_type == kCoin) post(notify::kNeedCoinFly, fly_in);
     if (reward_type == kDiam) post(notify::kNeedGoldFly, fly_in);
 }
