@@ -52,7 +52,10 @@ void RewardPanel::build_frame(const char* panel, const char* title, Vec2 title_a
     spots->run(
         act::forever(act::sequence({act::fade_in(0.6f), act::delay(0.3f), act::fade_out(0.6f), act::delay(0.5f)})));
     picture->add_at(Sprite::create(title), {title_at.x * w, title_at.y * h});
-    picture->add_at(Sprite::create("pic/building/reward/plate.png"), {0.5f * w, 0.5f * h});
+}
+
+void RewardPanel::add_plate() {
+    spr_panel->add_at(Sprite::create("pic/building/reward/plate.png"), spr_panel->at(0.5f, 0.5f));
 }
 
 bool RewardPanel::initWithReward(const std::string& kind, int num) {
@@ -62,6 +65,8 @@ bool RewardPanel::initWithReward(const std::string& kind, int num) {
     Sprite& picture = *spr_panel;
     const Vec2 middle = picture.at(0.5f, 0.5f);
     const Vec2 text_at = picture.at(0.5f, 0.28f);
+    // A kind that is none of these shows the frame alone.
+    if (kind == kCoin || kind == kDiam || kind == kClothes) add_plate();
     const auto add_text = [&](std::string text) {
         picture.add_at(Label::create(std::move(text), ui_font(24), kRewardText), text_at);
     };
@@ -83,6 +88,7 @@ bool RewardPanel::initWithReward(const std::string& kind, int num) {
 
 bool RewardPanel::initWithMystery() {
     build_frame("pic/gashapon/gashapon_kuang.png", "res/pic/gashapon/gashapon_title2.png", {0.5f, 1.02f});
+    add_plate();
     Sprite& picture = *spr_panel;
     picture.add_at(Sprite::create("pic/mainScene/main_mystery.png"), picture.at(0.5f, 0.5f) + Vec2(-3, 2));
     picture.add_at(Label::create("解鎖 －“事件”", ui_font(22), kRewardText), picture.at(0.5f, 0.05f));
