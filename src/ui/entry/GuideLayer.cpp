@@ -232,10 +232,6 @@ void GuideLayer::creatAnimation() {
     pictures().store_animation(kRingAnimation, std::move(ring));
 }
 
-void GuideLayer::creatShou() {
-    show_pointer(pointer_position(sub_step()));
-}
-
 void GuideLayer::show_pointer(Vec2 position, bool turned) {
     remove_pointer();
     auto ring = Sprite::create(kRing);
@@ -403,15 +399,16 @@ void GuideLayer::report(const std::string& value) {
 
 void GuideLayer::send_step(int step, GuideSubStep sub_step) {
     PlayerComp* player = DataManager::Inst()->getPlayer();
-    watch_handoff(sub_step, player->getGuide());
+    const int previous = player->getGuide();
     Waiting::send([&] {
         player->setGuide(step);
         NetManager::Inst()->update_guide_905(player->getGuide());
     });
+    watch_handoff(sub_step, previous);
 }
 
 void GuideLayer::watch_handoff(GuideSubStep sub_step, int previous_guide) {
-    handoff = {.sub_step = sub_step, .previous_guide = previous_guide};
+    handoff = {.sub_step = sub_step, .previous_guide = previous_guide, .saw_request = Loading2::Inst()->is_waiting()};
     every(0, &GuideLayer::check_handoff);
 }
 
