@@ -7,6 +7,7 @@
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/entry/GuideLayer.h"
 #include "ui/outfit/ShowerView.h"
 
 namespace drive {
@@ -66,6 +67,14 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          auto toast = PromptLayer::create();
          toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
          return toast;
+     }},
+    {"GuideLayer",
+     []() -> Ref<Node> {
+         // The tutorial from its first words, with its flags as a new player has them.
+         GuideFlags::set_range(0, GuideFlags::kFlagCount - 1, false);
+         auto scene = Scene::with(ColorLayer::create({214, 228, 240}));
+         GuideLayer::add_to(*scene, 1);
+         return scene;
      }},
     {"Shower", mannequins},
     {"ShowerView",
