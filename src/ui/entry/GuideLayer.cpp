@@ -113,6 +113,7 @@ void GuideLayer::on_enter() {
 void GuideLayer::on_exit() {
     stop_observing();
     cancel_timers();
+    Layer::on_exit();
 }
 
 void GuideLayer::on_exit_transition_start() {

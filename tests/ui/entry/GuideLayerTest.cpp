@@ -357,6 +357,19 @@ TEST_F(GuideTest, TheStoryTapGoesThroughAndEndsTheOverlay) {
     EXPECT_EQ(kept.get(), nullptr);
 }
 
+TEST_F(GuideTest, TheTapIntoTheCompanyReachesTheBuildingAndEndsTheOverlay) {
+    GuideLayer* overlay = GuideLayer::add_to(*scene, 5);
+    button_at(centre(overlay->isRect5_1()) - Vec2(50, 50), "building");
+    pass(2.5f);
+    EXPECT_EQ(overlay->child(GuideLayer::GUIDE_HAND_TAG)->rotation(), -90);
+    Weak<GuideLayer> kept = overlay;
+    tap(centre(overlay->isRect5_1()));
+    EXPECT_THAT(happened(), ElementsAre("building"));
+    EXPECT_TRUE(flag(28));
+    frames(1);
+    EXPECT_EQ(kept.get(), nullptr);
+}
+
 TEST_F(GuideTest, FlagsNameTheCurrentSubStepAndTheHubResetsThem) {
     EXPECT_EQ(GuideFlags::current(4), GuideSubStep::s4a);
     set_flags(20, 25);
