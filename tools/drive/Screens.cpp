@@ -76,6 +76,15 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          GuideLayer::add_to(*scene, 1);
          return scene;
      }},
+    {"GuideLayer.income",
+     []() -> Ref<Node> {
+         // Inside the company building, where the income is taken.
+         GuideFlags::set_range(0, GuideFlags::kFlagCount - 1, false);
+         GuideFlags::set(28);
+         auto scene = Scene::with(ColorLayer::create({240, 232, 214}));
+         GuideLayer::add_to(*scene, 5);
+         return scene;
+     }},
     {"Shower", mannequins},
     {"ShowerView",
      []() -> Ref<Node> {
