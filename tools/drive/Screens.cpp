@@ -3,10 +3,12 @@
 #include "drive/Commands.h"
 #include "engine/Stage.h"
 #include "platform/PhoneSheet.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
 #include "ui/entry/GuideLayer.h"
 #include "ui/outfit/ShowerView.h"
 
@@ -49,6 +51,7 @@ Ref<Node> mannequins() {
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
          auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
@@ -93,6 +96,9 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          view->change_shower(wearing({11001, 21002, 31011, 41001, 51001, 61073, 71001, 79001, 81003, 90006}));
          return scene;
      }},
+    {"RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); }},
+    {"RewardPanelDiamonds", []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); }},
+    {"RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); }},
     {"Loading2",
      []() -> Ref<Node> {
          Loading2::Inst()->show_loading();
