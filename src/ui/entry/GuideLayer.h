@@ -138,7 +138,7 @@ private:
     void start_idle_timer();
     bool tap_in(const Rect& rect, Vec2 point) const { return rect.contains(point); }
 
-    Ref<Node> veilTexture;
+    Weak<Node> veilTexture;
     bool touchOpen = false;
     int contentLength = 0;
     int shownLength = 0;

@@ -232,6 +232,13 @@ PartDrawing OutfitRenderer::draw_slot(int slot, int id, const OutfitPlacement& p
     return drawing;
 }
 
+OutfitDrawing OutfitRenderer::redraw(const OutfitDictionary& outfit, const OutfitPlacement& placement,
+                                     const OutfitDrawOptions& options) {
+    if (placement.container) placement.container->remove_children();
+    draw_body(placement);
+    return draw_outfit(outfit, placement, options);
+}
+
 void OutfitRenderer::remove_part(Node* container, int part) {
     if (!container) return;
     for (int tag : tags_of(part)) {
