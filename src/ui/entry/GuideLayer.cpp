@@ -113,6 +113,7 @@ void GuideLayer::on_enter() {
 void GuideLayer::on_exit() {
     stop_observing();
     cancel_timers();
+    Layer::on_exit();
 }
 
 void GuideLayer::on_exit_transition_start() {
@@ -232,10 +233,6 @@ void GuideLayer::creatAnimation() {
     pictures().store_animation(kRingAnimation, std::move(ring));
 }
 
-void GuideLayer::creatShou() {
-    show_pointer(pointer_position(sub_step()));
-}
-
 void GuideLayer::show_pointer(Vec2 position, bool turned) {
     remove_pointer();
     auto ring = Sprite::create(kRing);
@@ -286,7 +283,10 @@ void GuideLayer::show_coin_card(int amount, Vec2 start, Vec2 middle, Vec2 end) {
     remove_child(GUIDE_CARD_TAG);
     auto card = Sprite::create("pic/building/reward/panel.png");
     const float w = card->width(), h = card->height();
-    card->add_at(Label::create(kCloseHint, font(25)), {w * 0.75f, 17});
+    auto hint = Label::create(kCloseHint, font(25));
+    // White lettering on a pale card needs an edge to be read.
+    hint->set_outline(kAmountColour, 2);
+    card->add_at(hint, {w * 0.75f, 17});
     card->add_at(Sprite::create("pic/building/reward/light.png"), {w * 0.5f, h * 1.15f});
     Sprite* spots = card->add_at(Sprite::create("pic/building/reward/spots.png"), {w * 0.5f, h * 1.15f});
     spots->run(
@@ -313,7 +313,7 @@ void GuideLayer::flyLabel() {
 }
 
 void GuideLayer::setHighlightRect(const Rect& rect) {
-    if (veilTexture) veilTexture->remove();
+    if (Node* earlier = veilTexture) earlier->remove();
     // Four panes of the veil around the window, so that the screen shows through it untouched.
     auto veil = Node::create();
     const Color dark{0, 0, 0, 128};
@@ -327,8 +327,7 @@ void GuideLayer::setHighlightRect(const Rect& rect) {
         window->set_scale(rect.width / window->width(), rect.height / window->height());
     }
     veil->add_anchored(window, {0, 0}, {rect.x, rect.y});
-    veilTexture = veil;
-    add(veil, -1);
+    veilTexture = add(veil, -1);
 }
 
 void GuideLayer::creat_testRect() {
@@ -403,15 +402,16 @@ void GuideLayer::report(const std::string& value) {
 
 void GuideLayer::send_step(int step, GuideSubStep sub_step) {
     PlayerComp* player = DataManager::Inst()->getPlayer();
-    watch_handoff(sub_step, player->getGuide());
+    const int previous = player->getGuide();
     Waiting::send([&] {
         player->setGuide(step);
         NetManager::Inst()->update_guide_905(player->getGuide());
     });
+    watch_handoff(sub_step, previous);
 }
 
 void GuideLayer::watch_handoff(GuideSubStep sub_step, int previous_guide) {
-    handoff = {.sub_step = sub_step, .previous_guide = previous_guide};
+    handoff = {.sub_step = sub_step, .previous_guide = previous_guide, .saw_request = Loading2::Inst()->is_waiting()};
     every(0, &GuideLayer::check_handoff);
 }
 

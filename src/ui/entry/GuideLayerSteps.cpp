@@ -161,6 +161,11 @@ void GuideLayer::creatLabel(float) {
     creatView();
 }
 
+void GuideLayer::creatShou() {
+    const S current = sub_step();
+    show_pointer(pointer_position(current), is_turned(current));
+}
+
 Vec2 GuideLayer::pointer_position(GuideSubStep sub_step) const {
     const float w = pictures().picture("res/pic/guide/quan/guide_quan1.png").size.width;
     switch (sub_step) {
