@@ -323,7 +323,7 @@ void BaseScene::nicknameCallBack() {
     store().onClick(kTopBar, "点击改名与设置");
     const int cost = store().getShow()->resetCost();
     const std::string text = cost != 0 ? fmt::format("{}鑽石", cost) : "首次免費";
-    if (Scene* holder = scene()) holder->add(SettingPanel::create(text));
+    if (Scene* holder = Node::scene()) holder->add(SettingPanel::create(text));
 }
 
 void BaseScene::goldCallBack() {

@@ -26,6 +26,7 @@ constexpr int kMaxCharacters = 12;
 NicknameWeight weigh_nickname(std::string_view text) {
     NicknameWeight weight;
     for (std::string_view character : utf8::characters(text)) {
+        if (static_cast<unsigned char>(character[0]) >= 0x80) weight.high_bytes += static_cast<int>(character.size());
         if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80) {
             ++weight.ascii;
         } else if (character.size() == 3 && utf8::printable(character) == character) {

@@ -10,12 +10,15 @@
 namespace vardel {
 
 /// How heavy a nickname is: an ASCII character weighs 1 and a Chinese one 2, so that ten letters or five Chinese
-/// characters fit. Empty when a character is neither.
+/// characters fit. A character that is neither leaves it ill-formed.
 struct NicknameWeight {
     int ascii = 0;
+    /// Three-byte characters, and all bytes from 0x80 up.
     int wide = 0;
+    int high_bytes = 0;
     bool well_formed = true;
-    int units() const { return ascii + wide; }
+    /// Zero when nothing readable is there.
+    int units() const { return ascii + high_bytes / 3; }
     int weight() const { return ascii + 2 * wide; }
 };
 NicknameWeight weigh_nickname(std::string_view text);

@@ -47,7 +47,7 @@ LoginScene::LoginScene() {
     add_at(Sprite::create("pic/loginScene/login_logo.png"), Vec2(w / 2, 0.16f * h));
     entry::add_glow(*background);
     entry::add_version_label(*this, {0.85f * w, 0.055f * h});
-    for (int kind = 1; kind <= 6; ++kind) entry::init_snow(*this, kind);
+    for (int kind = 1; kind <= 6; ++kind) init_snow(kind);
 }
 
 void LoginScene::on_enter() {
@@ -98,6 +98,10 @@ void LoginScene::show_manual_views() {
     create_views();
     show_registview();
     show_loginview();
+}
+
+void LoginScene::init_snow(int kind) {
+    entry::init_snow(*this, kind);
 }
 
 void LoginScene::create_views() {

@@ -17,6 +17,8 @@ public:
 
     /// Builds the three views once, and an empty container to show them in.
     void create_views();
+    /// One emitter of falling petals, of kind 1 to 6.
+    void init_snow(int kind);
     void show_registview();
     void show_loginview();
     void show_nicknameview();

@@ -62,6 +62,10 @@ void YiJieLoginScene::on_exit() {
     stage().set_focus(nullptr);
 }
 
+void YiJieLoginScene::init_snow(int kind) {
+    entry::init_snow(*this, kind);
+}
+
 void YiJieLoginScene::create_views() {
     if (button_menu) button_menu->remove();
     const auto* display = DisplayManager::Inst();
@@ -86,7 +90,7 @@ void YiJieLoginScene::create_views() {
     decorated = true;
     entry::add_glow(*background);
     entry::add_version_label(*this, {0.85f * display->W(), 0.04f * display->H()});
-    for (int kind = 1; kind <= 6; ++kind) entry::init_snow(*this, kind);
+    for (int kind = 1; kind <= 6; ++kind) init_snow(kind);
 }
 
 void YiJieLoginScene::show_buttons(bool shown) {

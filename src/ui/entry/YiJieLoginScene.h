@@ -15,6 +15,8 @@ public:
     YiJieLoginScene();
 
     void create_views();
+    /// One emitter of falling petals, of kind 1 to 6.
+    void init_snow(int kind);
     void show_nicknameview();
     void startCallBack(Button* sender);
     void updataLoginStatus();

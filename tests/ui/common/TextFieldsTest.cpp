@@ -1,0 +1,142 @@
+// The cursor text fields: what they keep, what their listener takes, and how they delete and blink.
+#include "UiFixture.h"
+#include "core/SettingKeys.h"
+#include "ui/common/CursorTextField.h"
+#include "ui/common/RQCursorTextField.h"
+
+namespace vardel {
+namespace {
+
+struct TakingListener : CursorTextFieldDelegate {
+    bool takes = false;
+    Texts calls;
+    bool onCursorTextFieldInsertText(CursorTextField*, std::string_view text, int length) override {
+        calls.push_back("insert " + std::string(text) + " " + std::to_string(length));
+        return takes;
+    }
+    void onCursorTextFieldDeleteBackward(CursorTextField*, std::string_view text, int length) override {
+        calls.push_back("delete " + std::string(text) + " " + std::to_string(length));
+    }
+    void onCursorTextFieldAttachWithIME(CursorTextField*) override { calls.push_back("attach"); }
+    void onCursorTextFieldDetachWithIME(CursorTextField*) override { calls.push_back("detach"); }
+};
+
+class TextFields : public UiTest {
+protected:
+    CursorTextField* sized_field(int max_length) {
+        auto field =
+            CursorTextField::cursorTextFieldWithPlaceHolder("請在這裏輸入...", {350, 350}, HAlign::Left, "", 23);
+        field->maxLength = max_length;
+        field->setDelegate(&listener);
+        return scene->add_at(field, {426, 568});
+    }
+    TakingListener listener;
+};
+
+TEST_F(TextFields, AFieldWithoutALimitKeepsNothingAndAsksNoOne) {
+    CursorTextField* field = sized_field(0);
+    field->openIME();
+    field->getTextField()->insert("你好");
+    EXPECT_EQ(field->inputText, "");
+    EXPECT_THAT(listener.calls, ElementsAre("attach"));
+}
+
+TEST_F(TextFields, KeepsTypedTextUnlessTheListenerTakesIt) {
+    CursorTextField* field = sized_field(150);
+    field->openIME();
+    field->getTextField()->insert("早安");
+    EXPECT_EQ(field->inputText, "早安");
+    EXPECT_EQ(field->inputLength, 6);
+
+    listener.takes = true;
+    field->getTextField()->insert("晚");
+    EXPECT_EQ(field->inputText, "早安");
+    EXPECT_EQ(field->inputLength, 6);
+    EXPECT_THAT(listener.calls, ElementsAre("attach", "insert 早安 6", "insert 晚 3"));
+}
+
+TEST_F(TextFields, DeleteRemovesTheLastWholeCharacterOfTheContentAndNotWhileTheCursorShows) {
+    CursorTextField* field = sized_field(150);
+    field->openIME();
+    // The owner writes the content itself, so the label lags behind it until the next blink.
+    field->inputText = "ab中";
+    field->inputLength = 5;
+    field->insertCursor();
+    field->getTextField()->delete_backward();
+    EXPECT_EQ(field->inputText, "ab中") << "the cursor was showing";
+
+    field->deleteCursor();
+    field->getTextField()->set_text("ab");
+    field->getTextField()->delete_backward();
+    EXPECT_EQ(field->inputText, "ab");
+    EXPECT_EQ(field->inputLength, 2);
+    EXPECT_EQ(field->getTextField()->text(), "ab");
+    EXPECT_EQ(listener.calls.back(), "delete 中 3");
+}
+
+TEST_F(TextFields, AnEmptyFieldBlinksBetweenTheCursorAndASpaceAndShowsItsPlaceholderWhenClosed) {
+    CursorTextField* field = sized_field(150);
+    field->openIME();
+    frames(1);
+    Texts shown;
+    for (int step = 0; step < 4; ++step) {
+        shown.push_back(field->getTextField()->text());
+        pass(0.3f);
+    }
+    EXPECT_THAT(shown, ElementsAre("|", " ", "|", " "));
+    field->closeIME();
+    EXPECT_EQ(field->getTextField()->text(), "");
+    EXPECT_TRUE(find_text(field, "請在這裏輸入..."));
+    EXPECT_EQ(listener.calls.back(), "detach");
+}
+
+TEST_F(TextFields, TheOutlineIsFortyWiderAndTwentyTallerThanTheArea) {
+    CursorTextField* field = sized_field(150);
+    EXPECT_EQ(field->getOutlineRect(), Rect(-195, -185, 390, 370));
+}
+
+class CursorBarField : public UiTest {
+protected:
+    RQCursorTextField* field() {
+        auto made = RQCursorTextField::textFieldWithPlaceHolder("昵稱", "", 24);
+        auto* shown = scene->add_at(made, {300, 500});
+        shown->openIME();
+        return shown;
+    }
+};
+
+TEST_F(CursorBarField, LimitsAsciiTo12BytesAndOtherTextTo15DroppingWholeCharacters) {
+    struct Case {
+        std::vector<std::string> typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {{"abcdefghijkl", "m"}, "abcdefghijkl"}, {{"abcdefghijklm"}, ""},  // Thirteen ASCII bytes at once are refused.
+        {{"abcd一二三", "五"}, "abcd一二三"},     // Thirteen bytes, and a three-byte character does not fit.
+        {{"一二三四", "a", "五"}, "一二三四五"},  // ASCII alone stops at twelve bytes.
+        {{"一二三四", "中a"}, "一二三四中"},
+    };
+    for (const Case& each : cases) {
+        RQCursorTextField* input = field();
+        for (const std::string& typed : each.typed) input->insert(typed);
+        EXPECT_EQ(input->getInputText(), each.kept) << each.kept;
+        EXPECT_EQ(input->text(), each.kept);
+        input->remove();
+    }
+}
+
+TEST_F(CursorBarField, DeletesWholeCharactersAndStoresTheTextWhenTheKeyboardCloses) {
+    RQCursorTextField* input = field();
+    input->insert("小薇");
+    input->delete_backward();
+    EXPECT_EQ(input->getInputText(), "小");
+    input->delete_backward();
+    EXPECT_EQ(input->getCursor()->x(), 0);
+    input->closeIME();
+    EXPECT_TRUE(settings().has(setting::kName));
+    EXPECT_EQ(settings().get_string(setting::kName, "unset"), "");
+    EXPECT_TRUE(RQCursorTextField::imeBool);
+}
+
+}  // namespace
+}  // namespace vardel
