@@ -20,6 +20,7 @@
 #include "scenes/hub/town/DragLayer.h"
 #include "scenes/hub/town/EnergyLargessPanel.h"
 #include "scenes/hub/town/OperationPanel.h"
+#include "scenes/social/HaoyouScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
@@ -29,6 +30,7 @@ namespace vardel {
 namespace {
 
 constexpr auto kScreen = "主界面";
+constexpr float kFadeSeconds = 0.6f;
 constexpr float kPollSeconds = 1.0f;
 constexpr float kSenderPause = 1.0f;
 constexpr int kDiamondChannel = 200;
@@ -41,6 +43,10 @@ DataManager& store() {
 
 Loading2& overlay() {
     return *Loading2::Inst();
+}
+
+void fade_to(Ref<Scene> next) {
+    stage().replace_scene(std::move(next), kFadeSeconds);
 }
 
 }  // namespace
@@ -410,7 +416,7 @@ void MainScene::haoyouCallBack() {
 }
 
 void MainScene::social_info_callback_800() {
-    // WIRE: HaoyouScene::scene()
+    fade_to(HaoyouScene::scene());
 }
 
 void MainScene::homeCallBack() {
