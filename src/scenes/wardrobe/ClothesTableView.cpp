@@ -111,7 +111,10 @@ void ClothesTableView::clothesUpdateTableCell() {
 }
 
 void ClothesTableView::clothesCallback() {
-    if (!list_items().empty()) tap_card(0, true);
+    if (list_items().empty()) return;
+    // The tutorial points at a garment to put on; taking off one that she already wears would leave it waiting.
+    if (wardrobe::is_worn(DataManager::Inst()->getClothes()->MyClothesTemp(), list_items()[0])) return;
+    tap_card(0, true);
 }
 
 int ClothesTableView::badge_slot(int sub) const {

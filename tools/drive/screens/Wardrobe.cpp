@@ -24,6 +24,9 @@ Ref<Node> task_wardrobe() {
 const Listed kFree("ClothesScene", []() -> Ref<Node> {
     return fetch(0, nullptr, [] { return in_scene(ClothesScene::create_with_type(2, 0, 0)); });
 });
+const Listed kSale("ClothesScene/sale", []() -> Ref<Node> {
+    return fetch(0, nullptr, [] { return in_scene(ClothesScene::create_with_type(6, 0, 0)); });
+});
 const Listed kTask("ClothesScene/task", []() -> Ref<Node> { return fetch(0, nullptr, task_wardrobe); });
 const Listed kDuel("ClothesScene/duel", []() -> Ref<Node> {
     return fetch(
