@@ -363,6 +363,7 @@ void ClothesScene::tuoguangConfirmCallBack() {
     figureNode->remove_children();
     creat_Man();
     initClothes();
+    update_locked_notice();
     // Save again after taking everything off.
     updataSaveItemStatus();
 }
