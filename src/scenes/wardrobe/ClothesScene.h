@@ -133,6 +133,7 @@ private:
     /// The duel outfit becomes the working one.
     void load_duel_outfit();
     bool is_locked(int part, int id) const;
+    bool is_locked_item(int part, const Value& item) const;
     void select_tab(int tab);
     void zoom_for_tab();
     void list_part(int part, bool filtered);

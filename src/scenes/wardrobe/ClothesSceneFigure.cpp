@@ -84,8 +84,12 @@ void ClothesScene::draw_placeholder(int part, int image, int tag, int depth) {
 }
 
 bool ClothesScene::is_locked(int part, int id) const {
-    const Value& item = find_item(part, id);
+    return is_locked_item(part, find_item(part, id));
+}
+
+bool ClothesScene::is_locked_item(int part, const Value& item) const {
     if (item.is_null()) return false;
+    const int id = item["id"].as_int();
     if (item["phase"].as_int() > store()->getPlayer()->phase) return true;
     return item["type"].as_int() == static_cast<int>(wardrobe::Currency::NotSold) &&
            !store()->getClothes()->is_owned(part, id);
@@ -96,7 +100,7 @@ void ClothesScene::draw_layers(int part, const Value& item, const int (&tags)[4]
         const std::string image = item[fmt::format("layer{}", layer + 1)].as_string();
         if (image.empty()) continue;
         const std::string path = clothes_picture(part, std::atoi(image.c_str()));
-        const bool grey = grey_rule && is_locked(part, item["id"].as_int());
+        const bool grey = grey_rule && is_locked_item(part, item);
         Ref<Sprite> sprite = grey ? creat_Gray(part, item["id"].as_int(), path) : Sprite::create(path);
         const int depth = item[fmt::format("z_order{}", layer + 1)].as_int();
         figureNode->add_at(sprite, DisplayManager::Inst()->center(), depth, tags[layer]);
@@ -135,7 +139,7 @@ void ClothesScene::initClothes() {
         working(), {.container = figureNode, .x = centre.x, .y = centre.y},
         {.bag_layer4 = true,
          .blink_mode = MakeupBlinkMode::id_and_sprite,
-         .grey = [this](int part, const Value& record) { return is_locked(part, record["id"].as_int()); }});
+         .grey = [this](int part, const Value& record) { return is_locked_item(part, record); }});
     for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
         for (int layer = 0; layer < 4; ++layer) partLayers[part][layer] = drawing.layers[part][layer];
     }
@@ -359,6 +363,7 @@ void ClothesScene::tuoguangConfirmCallBack() {
     figureNode->remove_children();
     creat_Man();
     initClothes();
+    update_locked_notice();
     // Save again after taking everything off.
     updataSaveItemStatus();
 }

@@ -250,7 +250,11 @@ void ClothesScene::creat_money() {
         panel->remove_child(spec.icon_tag);
         panel->remove_child(spec.amount_tag);
     }
-    const int amounts[] = {haveEnoughGold(), haveEnoughDebris(), haveEnoughCoin()};
+    // The three sums of haveEnoughGold, haveEnoughDebris and haveEnoughCoin, taken in one walk after every tap.
+    ClothesComp* clothes = store()->getClothes();
+    const wardrobe::Prices sums =
+        wardrobe::price_sums(ConfigManager::Inst()->clothes(), clothes->MyClothesTemp(), *clothes);
+    const int amounts[] = {sums.diamond, sums.fragment, sums.coin};
     for (int row = 0; row < 3; ++row) {
         const PriceSpec& spec = kPrices[row];
         auto icon = Sprite::create(spec.icon);

@@ -109,6 +109,8 @@ bool ClothesScene::send_back(SendBackFlow flow) {
         }
     }
     if (!sent) return false;
+    // What was locked has gone, so the notice must not go on saying so.
+    update_locked_notice();
     post(notify::kButtonStatus);
     post(notify::kCreatMoney);
     if (itemList) itemList->clothesUpdateTableCell();

@@ -29,7 +29,7 @@ constexpr Color kNameColour{113, 89, 102};
 constexpr int kIconDepth = 3, kBadgeDepth = 5, kLockDepth = 100, kNewMarkDepth = 101;
 /// From this many cards on, the list stops at its ends instead of bouncing.
 constexpr int kClampedCount = 6;
-// Tutorial step 4 lets the overlay swallow touches again between these two of its sub-steps.
+// In the tutorial's dressing, the overlay swallows touches again between these two of its sub-steps.
 constexpr int kGuideCardStep = 4, kGuideBuyStep = 6, kGuideCardShown = 23, kGuideCardTapped = 24;
 
 Font ui_font(float size) {
@@ -111,7 +111,10 @@ void ClothesTableView::clothesUpdateTableCell() {
 }
 
 void ClothesTableView::clothesCallback() {
-    if (!list_items().empty()) tap_card(0, true);
+    if (list_items().empty()) return;
+    // The tutorial points at a garment to put on; taking off one that she already wears would leave it waiting.
+    if (wardrobe::is_worn(DataManager::Inst()->getClothes()->MyClothesTemp(), list_items()[0])) return;
+    tap_card(0, true);
 }
 
 int ClothesTableView::badge_slot(int sub) const {

@@ -101,29 +101,62 @@ Value filtered_items(const Value& catalogue, int part, const ClothesComp& owned,
     return list;
 }
 
-std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned,
-                                   Currency currency) {
-    std::vector<Payable> found;
-    // Ownership is looked up only for what is worn, so that a long catalogue costs one pass.
-    const auto counts = [&](const Value& item, int part) {
-        return item["type"].as_int() == static_cast<int>(currency) && !owned.is_owned(part, id_of(item));
-    };
+namespace {
+
+/// Calls `found(item, part)` for each worn catalogue item that is on sale, in catalogue order, and for an
+/// accessory once for each slot that holds it.
+template <class F>
+void for_each_worn_on_sale(const Value& catalogue, const OutfitDictionary& suit, F found) {
     for (int part = kFirstPart; part <= kLastPart; ++part) {
+        const Value& worn = suit[part];
         for (const Value& item : catalogue[part].items()) {
-            if (!is_on_sale(item)) continue;
+            // The id first: most items are not worn, and that one lookup settles it.
             const int id = id_of(item);
             if (part != kAccessoryPart) {
-                if (suit[part].as_int() == id && counts(item, part)) found.push_back({id, item["cost"].as_int()});
+                if (worn.as_int() == id && is_on_sale(item)) found(item, part);
                 continue;
             }
             for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-                if (suit[kAccessoryPart][slot].as_int() == id && counts(item, part)) {
-                    found.push_back({id, item["cost"].as_int()});
-                }
+                if (worn[slot].as_int() == id && is_on_sale(item)) found(item, part);
             }
         }
     }
-    return found;
+}
+
+}  // namespace
+
+std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned,
+                                   Currency currency) {
+    std::vector<Payable> payable;
+    for_each_worn_on_sale(catalogue, suit, [&](const Value& item, int part) {
+        const int id = id_of(item);
+        if (item["type"].as_int() == static_cast<int>(currency) && !owned.is_owned(part, id)) {
+            payable.push_back({id, item["cost"].as_int()});
+        }
+    });
+    return payable;
+}
+
+Prices price_sums(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned) {
+    Prices sums;
+    for_each_worn_on_sale(catalogue, suit, [&](const Value& item, int part) {
+        if (owned.is_owned(part, id_of(item))) return;
+        const int cost = item["cost"].as_int();
+        switch (static_cast<Currency>(item["type"].as_int())) {
+            case Currency::Coin:
+                sums.coin += cost;
+                break;
+            case Currency::Diamond:
+                sums.diamond += cost;
+                break;
+            case Currency::Fragment:
+                sums.fragment += cost;
+                break;
+            case Currency::NotSold:
+                break;
+        }
+    });
+    return sums;
 }
 
 int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency) {

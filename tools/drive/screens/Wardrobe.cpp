@@ -14,15 +14,18 @@ Ref<Node> in_scene(const Ref<ClothesScene>& wardrobe) {
     return Scene::with(wardrobe);
 }
 
-/// A task of the sweet and romantic styles, as the task hub would have chosen it.
+/// The first task: the professional style, as the task hub would have chosen it.
 Ref<Node> task_wardrobe() {
     DataManager::Inst()->setTaskSource(
-        Value::array({Value::dict({{"id", "1"}, {"tag1", "9"}, {"tag2", "17"}, {"tag3", "0"}})}));
+        Value::array({Value::dict({{"id", "1"}, {"tag1", "7"}, {"tag2", "0"}, {"tag3", "0"}})}));
     return in_scene(ClothesScene::create_with_type(1, 1, 1));
 }
 
 const Listed kFree("ClothesScene", []() -> Ref<Node> {
     return fetch(0, nullptr, [] { return in_scene(ClothesScene::create_with_type(2, 0, 0)); });
+});
+const Listed kSale("ClothesScene/sale", []() -> Ref<Node> {
+    return fetch(0, nullptr, [] { return in_scene(ClothesScene::create_with_type(6, 0, 0)); });
 });
 const Listed kTask("ClothesScene/task", []() -> Ref<Node> { return fetch(0, nullptr, task_wardrobe); });
 const Listed kDuel("ClothesScene/duel", []() -> Ref<Node> {
