@@ -105,6 +105,7 @@ Value finish(Call& call) {
 const Registration kPaidStory({
     .commands = {{113, make_good}, {504, list}, {507, finish}, {509, start}, {515, buy}},
     .records = {{"story2", story2_record}},
+    .on_new_player = [](Call& call) { states(call.player()); },
 });
 
 }  // namespace

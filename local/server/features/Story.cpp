@@ -76,6 +76,7 @@ Value finish(Call& call) {
 const Registration kStory({
     .commands = {{500, list}, {501, start}, {503, finish}},
     .records = {{"story", story_record}},
+    .on_new_player = [](Call& call) { progress(call.player()); },
 });
 
 }  // namespace
