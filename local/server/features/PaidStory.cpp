@@ -34,7 +34,7 @@ Value& states(Player& player) {
 }
 
 int state_of(Player& player, int index) {
-    return states(player)[std::to_string(index)].asInt();
+    return states(player).get(std::to_string(index), kNotBought).asInt();
 }
 
 // The chapters of a pack that are not owned yet become owned.

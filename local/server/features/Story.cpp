@@ -28,7 +28,7 @@ Value& progress(Player& player) {
 }
 
 bool passed(Player& player, int index) {
-    return contains(progress(player)[std::to_string(index)], "-1");
+    return contains(progress(player).get(std::to_string(index), Value()), "-1");
 }
 
 Value story_record(Call& call) {
