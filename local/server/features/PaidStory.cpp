@@ -34,7 +34,7 @@ Value& states(Player& player) {
 }
 
 int state_of(Player& player, int index) {
-    return states(player)[std::to_string(index)].asInt();
+    return states(player).get(std::to_string(index), kNotBought).asInt();
 }
 
 // The chapters of a pack that are not owned yet become owned.
@@ -105,6 +105,7 @@ Value finish(Call& call) {
 const Registration kPaidStory({
     .commands = {{113, make_good}, {504, list}, {507, finish}, {509, start}, {515, buy}},
     .records = {{"story2", story2_record}},
+    .on_new_player = [](Call& call) { states(call.player()); },
 });
 
 }  // namespace

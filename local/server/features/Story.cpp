@@ -28,7 +28,7 @@ Value& progress(Player& player) {
 }
 
 bool passed(Player& player, int index) {
-    return contains(progress(player)[std::to_string(index)], "-1");
+    return contains(progress(player).get(std::to_string(index), Value()), "-1");
 }
 
 Value story_record(Call& call) {
@@ -76,6 +76,7 @@ Value finish(Call& call) {
 const Registration kStory({
     .commands = {{500, list}, {501, start}, {503, finish}},
     .records = {{"story", story_record}},
+    .on_new_player = [](Call& call) { progress(call.player()); },
 });
 
 }  // namespace

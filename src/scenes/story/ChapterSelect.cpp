@@ -112,6 +112,7 @@ void ChapterSelect::updateMan() {
     const Value entry = chapter_entry(chapter);
     if (entry.size() < 4) {
         log_warning("{}: chapter {} has no description", habits_.screen, chapter);
+        story_ui::toast("劇情資料有誤,請稍後再試");
         return;
     }
     const Vec2 centre = DisplayManager::Inst()->center();
@@ -155,19 +156,14 @@ void ChapterSelect::rightCallBack() {
 void ChapterSelect::backCallBack() {
     AudioManager::Inst()->goback_effect();
     if (DataManager::Inst()->getOpenGuideBool9()) DataManager::Inst()->setOpenGuideBool9(false);
-    backPresses_ = 0;
+    back_key.reset();
     stage().replace_scene(MainScene::scene(), 0.6f);
 }
 
-void ChapterSelect::on_back_key() {
-    ++backPresses_;
-    log_info("===== {}  children_num: {}", habits_.log_name, backPresses_);
-    if (backPresses_ > 1) {
-        backPresses_ = 0;
-        return;
-    }
-    if (back_key_blocked()) return;
-    backCallBack();
+void ChapterSelect::on_back() {
+    const bool acts = back_key.press();
+    log_info("===== {}  children_num: {}", habits_.log_name, back_key.presses());
+    if (acts && !back_key_blocked()) backCallBack();
 }
 
 void ChapterSelect::ask_for_energy() {

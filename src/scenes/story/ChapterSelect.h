@@ -57,7 +57,7 @@ protected:
     void place_cover(Ref<CoverFlow> cover);
     /// The first chapter not yet passed, with the row, the arrows and the pictures brought to it.
     void move_to_chapter(int chapter);
-    void on_back_key() override;
+    void on_back() override;
 
     const Habits habits_;
     int chosenChapter = 0;
@@ -66,7 +66,6 @@ protected:
     Button* leftArrow = nullptr;
     Button* rightArrow = nullptr;
     CoverFlow* cover_ = nullptr;
-    int backPresses_ = 0;
 };
 
 }  // namespace vardel

@@ -103,9 +103,10 @@ int CoverFlow::getCurCardIndex() {
     const int index = static_cast<int>((box_.width / 2 - offset_position_.x - row_->x() + kSlack) / distance_);
     if (habits_.logs_snap) log_info("card index:{}  distance1:{:f}", index, -row_->x());
     DataManager& store = *DataManager::Inst();
-    if (store.getChapterNumberBool()) {
-        store.setChapterNumberBool(false);
-    } else {
+    const bool arrow_chose = store.getChapterNumberBool();
+    store.setChapterNumberBool(false);
+    // A drag after an arrow press moves to another card, and that card counts.
+    if (!arrow_chose || moved_) {
         const int count = AppUtil::read_json_file(habits_.chapter_table).size();
         // A snap after a drag reports the card in the middle, whatever an arrow chose before.
         store.setChapterNumber(std::clamp(index, 0, std::max(count - 1, 0)));

@@ -14,6 +14,7 @@
 #include "scenes/story/CollectLayer.h"
 #include "scenes/story/StoryScene.h"
 #include "scenes/story/StoryUi.h"
+#include "ui/entry/GuideLayer.h"
 
 namespace vardel {
 namespace {
@@ -184,7 +185,7 @@ void QingjingScene::add_guide() {
     const auto& flags = store.guideBool;
     if (store.current_guide_step() == 9 && store.getOpenGuideBool9() &&
         ((flags[65] && !flags[66]) || (flags[68] && !flags[69]))) {
-        // WIRE: GuideLayer::create_with_guide(9), added at depth 500 under GUIDE_LAYER_TAG
+        GuideLayer::add_to(*this, 9);
     }
 }
 

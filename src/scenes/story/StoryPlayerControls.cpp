@@ -9,6 +9,7 @@
 #include "engine/Host.h"
 #include "engine/Utf8.h"
 #include "scenes/story/StoryPlayer.h"
+#include "ui/entry/GuideLayer.h"
 
 namespace vardel {
 namespace {
@@ -213,7 +214,7 @@ void StoryPlayer::addButton() {
 
 void StoryPlayer::initButton() {
     if (!is_paid() && DataManager::Inst()->current_guide_step() == 9 && DataManager::Inst()->getOpenGuideBool9()) {
-        // WIRE: GuideLayer::create_with_guide(9), added at depth 500 under GUIDE_LAYER_TAG
+        GuideLayer::add_to(*this, 9);
     }
     fastForwardMemo = fastForwardOn;
     reviewMemo = reviewOpen;
