@@ -29,6 +29,12 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          NetManager::Inst()->social_info_800();
          return HaoyouScene::scene();
      }},
+    // The answer to a share that another screen began, which lands on whatever screen shows.
+    {"ShareElsewhere",
+     []() -> Ref<Node> {
+         NetManager::Inst()->daily_share_321();
+         return Node::create();
+     }},
     {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
