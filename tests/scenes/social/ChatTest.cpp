@@ -159,8 +159,10 @@ TEST_F(ChatWindow, TheBarPlaysEachShoutOnceAndIsBusyFromTheFade) {
     pass(0.35f);
     EXPECT_EQ(chat.getShoutCursor(), 1);
     EXPECT_TRUE(find_text(bar, "甲: "));
+    pass(0.6f);
+    EXPECT_EQ(chat.getShoutCursor(), 1);
     // A line that fits stays two seconds, then the next one plays.
-    pass(2.05f);
+    pass(1.45f);
     EXPECT_EQ(chat.getShoutCursor(), 2);
     EXPECT_TRUE(find_text(bar, "第二條"));
     pass(2.05f);
