@@ -71,6 +71,10 @@ std::string DisplayManager::GetOffTheName2(int chapter) {
     return chapter_field(kPaidChapters, chapter, ChapterField::Title);
 }
 
+Animation DisplayManager::blink_animation(int makeup) {
+    return blink_of(makeup);
+}
+
 void DisplayManager::blink() {
     if (!makeup_sprite_) return;
     if (current_makeup_ != saved_makeup_) {

@@ -45,6 +45,9 @@ public:
     const Animation& getBlinkAnim() const { return blink_; }
     void setBlinkAnim(Animation animation) { blink_ = std::move(animation); }
 
+    /// One blink of the eyes of make-up `makeup`, with 1 to 3 frames shut, drawn at random; empty when a picture is
+    /// missing. Mannequins that blink on their own build theirs so too.
+    static Animation blink_animation(int makeup);
     /// Blinks now, and again and again at random pauses.
     void blink();
     /// Also forgets the sprite.
