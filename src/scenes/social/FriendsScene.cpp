@@ -18,7 +18,7 @@
 #include "scenes/social/StrangerScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
-#include "ui/outfit/OutfitRenderer.h"
+#include "ui/outfit/ShowerView.h"
 
 namespace vardel {
 
@@ -42,8 +42,7 @@ Ref<Scene> FriendsScene::scene() {
 FriendsScene::FriendsScene() : sorted_(DataManager::Inst()->getSocial()->sortedFriends()) {
     const DisplayManager& display = *DisplayManager::Inst();
     add_at(Sprite::create("res/pic/haoyoupaihang/main_bg.png"), display.center());
-    // WIRE: ShowerView::create() shows the selected outfit, sliding in from the left.
-    shower_ = add(Node::create());
+    shower_ = add(ShowerView::create());
     create_UI();
     create_self_panel();
     update_self_panel(own_profile());
@@ -176,13 +175,7 @@ bool FriendsScene::is_self(int index) const {
 }
 
 void FriendsScene::show_outfit(const OutfitDictionary& outfit) {
-    shower_->remove_children();
-    const DisplayManager& display = *DisplayManager::Inst();
-    OutfitPlacement placement{shower_, 0.5f * display.W(), 0.5f * display.H(), 1};
-    OutfitRenderer::draw_body(placement);
-    OutfitRenderer::draw_outfit(outfit, placement);
-    shower_->set_x(-500);
-    shower_->run(act::move_to(0.3f, {0, shower_->y()}));
+    shower_->change_shower(outfit);
 }
 
 void FriendsScene::show_friend_buttons(bool shown) {

@@ -12,6 +12,7 @@
 namespace vardel {
 
 class FriendsListView;
+class ShowerView;
 
 class FriendsScene : public BaseScene, public OVMessageBoxDelegate {
 public:
@@ -58,7 +59,7 @@ private:
     Profiles sorted_;
     Weak<FriendsListView> list_;
     int selected_ = -1;
-    Node* shower_;
+    ShowerView* shower_;
     Button* take_energy_;
     Label* energy_label_;
     Button* note_;

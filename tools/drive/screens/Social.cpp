@@ -26,3 +26,16 @@ const Listed kHaoyouScene("HaoyouScene", []() -> Ref<Node> {
 
 }  // namespace
 }  // namespace drive
+
+namespace drive {
+namespace {
+
+using namespace vardel;
+
+const Listed kShareElsewhere("ShareElsewhere", []() -> Ref<Node> {
+         NetManager::Inst()->daily_share_321();
+         return Node::create();
+     });
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,173 @@
+// The world chat window, its list and the bar: what goes out over the socket, and how shouts play.
+#include <gtest/gtest.h>
+
+#include "core/Json.h"
+#include "core/Notifications.h"
+#include "data/ChatComp.h"
+#include "data/DataManager.h"
+#include "engine/Label.h"
+#include "net/WSManager.h"
+#include "scenes/social/chat/ChatBar.h"
+#include "scenes/social/chat/ChatPanel.h"
+#include "scenes/social/chat/ChatTableView.h"
+#include "ui/common/UiFixture.h"
+
+namespace vardel {
+namespace {
+
+/// Keeps what is sent over the chat socket.
+struct SentFrames : Sockets {
+    explicit SentFrames(Texts& into) : frames(into) {}
+    struct Kept : Socket {
+        explicit Kept(Texts& into) : frames(into) {}
+        void send(std::string text) override { frames.push_back(std::move(text)); }
+        Texts& frames;
+    };
+    std::unique_ptr<Socket> connect(const std::string&, SocketEvents) override {
+        return std::make_unique<Kept>(frames);
+    }
+    Texts& frames;
+};
+
+class ChatWindow : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        DataManager::purge();
+        old_sockets = host().sockets;
+        host().sockets = std::make_shared<SentFrames>(outgoing);
+        WSManager::Inst()->connect();
+    }
+    void TearDown() override {
+        WSManager::Inst()->disconnect();
+        host().sockets = old_sockets;
+        DataManager::purge();
+        UiTest::TearDown();
+    }
+    ChatPanel* open_panel(bool modal) { return scene->add(ChatPanel::create(modal)); }
+    static TextField* field_of(Node* node) {
+        if (auto* field = dynamic_cast<TextField*>(node)) return field;
+        for (const auto& child : node->children()) {
+            if (TextField* found = field_of(child)) return found;
+        }
+        return nullptr;
+    }
+    /// Any node below `node` that shows `text`, digit strips included.
+    static const Node* find_shown(const Node* node, const std::string& text) {
+        if (node->shown_text() == text) return node;
+        for (const auto& child : node->children()) {
+            if (const Node* found = find_shown(child, text)) return found;
+        }
+        return nullptr;
+    }
+    std::vector<JsonValue> sent() {
+        std::vector<JsonValue> parsed;
+        for (const auto& frame : std::exchange(outgoing, {})) parsed.push_back(*JsonValue::parse(frame));
+        return parsed;
+    }
+    static void receive(const std::string& name, const std::string& text, int channel, const std::string& id = "x") {
+        WSManager::Inst()->on_message(
+            write_json(Value::dict({{"name", name}, {"chat", text}, {"id", id}, {"channel", channel}})));
+    }
+
+    Texts outgoing;
+    std::shared_ptr<Sockets> old_sockets;
+};
+
+TEST_F(ChatWindow, APaidShoutSendsTheTextThatWasCheckedOncePerApproval) {
+    ChatPanel* panel = open_panel(false);
+    frames(1);
+    TextField* field = field_of(panel);
+    field->set_text("週末特賣會");
+    panel->btn_labaMessage();
+    EXPECT_TRUE(sent().empty());  // Nothing goes out before the server has charged for it.
+    field->set_text("笨蛋");      // Changed after the check, and then the window closes.
+    panel->closeChatPanel();
+    frames(1);
+
+    post(reply_name(831));
+    const auto shouts = sent();
+    ASSERT_EQ(shouts.size(), 1u);
+    EXPECT_EQ(shouts[0]["chat"].as_string(), "週末特賣會");
+    EXPECT_EQ(shouts[0]["channel"].as_int(), 1);
+    post(reply_name(831));
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ChatWindow, SendingChecksWordsAndBlanksButCountsEveryPressForTheLock) {
+    ChatPanel* panel = open_panel(true);
+    frames(1);
+    TextField* field = field_of(panel);
+    const struct {
+        const char* typed;
+        bool goes_out;
+    } presses[] = {{"大家好", true}, {"你是笨蛋", false}, {"   ", false}, {"    ", true}};
+    for (const auto& [typed, goes_out] : presses) {
+        field->set_text(typed);
+        panel->btn_sendMessage();
+        EXPECT_EQ(field->text(), "") << typed;
+        const auto out = sent();
+        EXPECT_EQ(out.size(), goes_out ? 1u : 0u) << typed;
+        if (goes_out) {
+            EXPECT_EQ(out[0]["chat"].as_string(), typed);
+        }
+    }
+    // Six presses in one moment: the second group of three locks the send button for ten seconds.
+    field->set_text("a");
+    panel->btn_sendMessage();
+    panel->btn_sendMessage();
+    frames(1);
+    const Node* countdown = find_shown(panel, "00:09");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->is_visible());
+    pass(1);
+    EXPECT_TRUE(find_shown(panel, "00:08"));
+    pass(9.1f);
+    EXPECT_FALSE(countdown->is_visible());
+    EXPECT_EQ(sent().size(), 1u);  // The "a"; the press after it found the field emptied.
+}
+
+TEST_F(ChatWindow, TheListShowsTheNewestHundredAndHostileTextAsItIs) {
+    for (int i = 0; i < 150; ++i) receive("p" + std::to_string(i), "m" + std::to_string(i), 0);
+    const std::string hostile = "100%d %s %n {} \xff\xfe broken";
+    receive("%s%n", hostile, 0);
+    const int stored = static_cast<int>(DataManager::Inst()->getChat()->getItems().size());
+    EXPECT_EQ(ChatTableView::row_count(stored), 100);
+    EXPECT_EQ(ChatTableView::message_index(0, 150), 50);
+
+    auto* list = scene->add(ChatTableView::create());
+    frames(1);
+    list->insertMessage();
+    frames(1);
+    EXPECT_TRUE(find_text(list, hostile));
+    EXPECT_TRUE(find_text(list, "%s%n:"));
+}
+
+TEST_F(ChatWindow, TheBarPlaysEachShoutOnceAndIsBusyFromTheFade) {
+    receive("甲", "第一條", 1);
+    receive("乙", "第二條", 1);
+    receive("丙", "不是喇叭", 0);
+    ChatComp& chat = *DataManager::Inst()->getChat();
+    auto* bar = scene->add(ChatBar::create());
+    frames(1);
+
+    bar->update_num(chat.unread_shouts());
+    EXPECT_FALSE(bar->is_idle());
+    // The scene base polls twice a second; a poll during the fade starts nothing more.
+    pass(0.5f);
+    bar->update_num(chat.unread_shouts());
+    pass(0.35f);
+    EXPECT_EQ(chat.getShoutCursor(), 1);
+    EXPECT_TRUE(find_text(bar, "甲: "));
+    pass(0.6f);
+    EXPECT_EQ(chat.getShoutCursor(), 1);
+    // A line that fits stays two seconds, then the next one plays.
+    pass(1.45f);
+    EXPECT_EQ(chat.getShoutCursor(), 2);
+    EXPECT_TRUE(find_text(bar, "第二條"));
+    pass(2.05f);
+    EXPECT_TRUE(bar->is_idle());
+}
+
+}  // namespace
+}  // namespace vardel

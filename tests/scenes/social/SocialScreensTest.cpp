@@ -1,0 +1,64 @@
+// The social hub's way out during the friend-adding task, and the friends screen after a deletion.
+#include <gtest/gtest.h>
+
+#include "core/Json.h"
+#include "core/Notifications.h"
+#include "data/DataManager.h"
+#include "data/LoginComp.h"
+#include "data/SocialComp.h"
+#include "engine/Sprite.h"
+#include "scenes/social/FriendsScene.h"
+#include "scenes/social/HaoyouScene.h"
+#include "ui/common/UiFixture.h"
+
+namespace vardel {
+namespace {
+
+class SocialScreens : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        DataManager::purge();
+        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
+    }
+    void TearDown() override {
+        DataManager::purge();
+        UiTest::TearDown();
+    }
+    static void friends(const char* json) { DataManager::Inst()->getSocial()->init_friends(*JsonValue::parse(json)); }
+    /// The pictures below `node` whose names end with `name`.
+    static int count_pictures(const Node* node, const std::string& name) {
+        int found = node->is_visible() && node->shown_picture().ends_with(name) ? 1 : 0;
+        for (const auto& child : node->children()) found += count_pictures(child, name);
+        return found;
+    }
+};
+
+TEST_F(SocialScreens, BackDuringTheFriendTaskCommitsItOnceAndThenLeaves) {
+    DataManager* store = DataManager::Inst();
+    store->setTaskGameBool4(true);
+    store->setTaskGameIndex4(2);
+    auto* hub = scene->add(HaoyouScene::create());
+    frames(1);
+    hub->backCallBack();
+    // A refused commit must not trap the player: the flag went with the request.
+    EXPECT_FALSE(store->getTaskGameBool4());
+}
+
+TEST_F(SocialScreens, ADeletionRanksThePlayerAgain) {
+    friends(R"({"a": {"collected": 9, "nickname": "甲"}, "b": {"collected": 7, "nickname": "乙"}})");
+    auto* screen = scene->add(FriendsScene::create());
+    frames(1);
+    EXPECT_EQ(screen->obtain_self_ranking(), 3);
+    EXPECT_EQ(count_pictures(screen, "num_3.png"), 2);  // The player's own plate, in its normal look.
+
+    friends(R"({"b": {"collected": 7, "nickname": "乙"}})");
+    post(reply_name(813));
+    frames(2);
+    EXPECT_EQ(screen->obtain_self_ranking(), 2);
+    EXPECT_EQ(count_pictures(screen, "num_3.png"), 0);
+    EXPECT_EQ(screen->selected_index(), 0);
+}
+
+}  // namespace
+}  // namespace vardel

@@ -1,0 +1,94 @@
+// What may be typed into notes, searches and the chat, and when the chat may send.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenes/social/SocialText.h"
+#include "scenes/social/chat/ChatText.h"
+
+namespace vardel {
+namespace {
+
+using social_text::NicknameFault;
+
+std::string times(const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+bool has_bad_word(std::string_view text) {
+    return text.find("壞蛋") != std::string_view::npos;
+}
+
+TEST(NicknameCheck, FollowsTheRulesInOrder) {
+    const struct {
+        std::string text;
+        NicknameFault fault;
+    } cases[] = {
+        {"", NicknameFault::Empty},
+        {"\x80", NicknameFault::NoUnits},
+        {"ab\xC3\xA9", NicknameFault::BrokenCharacters},        // a two-byte character
+        {"\xF0\x9F\x98\x80", NicknameFault::BrokenCharacters},  // a four-byte one
+        {times("林", 10), NicknameFault::Fine},
+        {times("林", 11), NicknameFault::TooLong},
+        {times("a", 10), NicknameFault::Fine},
+        {"小壞蛋", NicknameFault::Sensitive},
+        {"小美", NicknameFault::Fine},
+    };
+    for (const auto& [text, fault] : cases) {
+        EXPECT_EQ(social_text::check_nickname(text, has_bad_word), fault) << text;
+    }
+    EXPECT_STREQ(social_text::nickname_toast(NicknameFault::TooLong), "昵稱過長, 中文不能超過六個漢字~!");
+    EXPECT_STREQ(social_text::nickname_toast(NicknameFault::Sensitive), "昵稱中含有非法字符,請重新輸入");
+}
+
+TEST(NoteUnits, CountLettersAndWholeCharacters) {
+    EXPECT_EQ(social_text::note_units("abc"), 3);
+    EXPECT_EQ(social_text::note_units("紙條"), 2);
+    EXPECT_EQ(social_text::note_units("a紙\n"), 2);  // A line feed is a third, like any other byte outside ASCII.
+}
+
+TEST(NoteFit, KeepsFiftyUnitsAndCutsBetweenCharacters) {
+    const std::string full = times("字", 50);
+    EXPECT_EQ(social_text::fit_note(full, "字"), "");
+    EXPECT_EQ(social_text::fit_note(full, "a"), "");
+    EXPECT_EQ(social_text::fit_note("", times("字", 60)), full);
+    const std::string mixed = times("a", 45) + times("字", 5);
+    EXPECT_EQ(social_text::note_units(mixed), 50);
+    EXPECT_EQ(social_text::fit_note(mixed, "b"), "");
+    // The cut falls before the character that does not fit, never inside one.
+    EXPECT_EQ(social_text::fit_note(times("a", 48), "字字字"), "字字");
+    EXPECT_EQ(social_text::fit_note(times("a", 49), "b字"), "b");
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    const std::string kept(social_text::fit_note(times("a", 49), emoji + emoji));
+    EXPECT_EQ(kept.size() % 4, 0u);
+}
+
+TEST(ChatText, UpToThreeSpacesAreBlank) {
+    for (const char* blank : {"", " ", "  ", "   "}) EXPECT_TRUE(chat_text::is_blank(blank)) << '"' << blank << '"';
+    for (const char* text : {"    ", "a", " a ", "　"}) EXPECT_FALSE(chat_text::is_blank(text)) << '"' << text << '"';
+}
+
+TEST(SendLock, EveryThirdPressLocksWhenTheGroupWasQuick) {
+    chat_text::SendLock lock;
+    const int launch = 1'700'000'000;
+    // The first group is measured from time 0 and never locks.
+    EXPECT_FALSE(chat_text::press(lock, launch));
+    EXPECT_FALSE(chat_text::press(lock, launch));
+    EXPECT_FALSE(chat_text::press(lock, launch));
+    // The next three within nine seconds of the last group lock at the third.
+    EXPECT_FALSE(chat_text::press(lock, launch + 1));
+    EXPECT_FALSE(chat_text::press(lock, launch + 2));
+    EXPECT_TRUE(chat_text::press(lock, launch + 3));
+    // A slow group does not.
+    EXPECT_FALSE(chat_text::press(lock, launch + 20));
+    EXPECT_FALSE(chat_text::press(lock, launch + 21));
+    EXPECT_FALSE(chat_text::press(lock, launch + 22));
+    EXPECT_FALSE(chat_text::press(lock, launch + 30));
+    EXPECT_FALSE(chat_text::press(lock, launch + 31));
+    EXPECT_TRUE(chat_text::press(lock, launch + 31));
+}
+
+}  // namespace
+}  // namespace vardel
