@@ -11,6 +11,7 @@
 #include "scenes/hub/gacha/GashaponScene.h"
 #include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/mail/MailPanel.h"
+#include "scenes/hub/recharge/TotalRechargePanel.h"
 #include "scenes/hub/signin/DailySigninRewardPanel.h"
 #include "scenes/hub/signin/NewSignin7Panel.h"
 #include "scenes/hub/signin/Signin7Panel.h"
@@ -71,6 +72,11 @@ Ref<Node> fetch(Fetch::Request request, Fetch::Screen screen) {
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
     // Until the hub opens them.
+    {"TotalRechargePanel",
+     []() -> Ref<Node> {
+         return fetch<304>([] { NetManager::Inst()->purchase_achievement_info_304(true); },
+                           []() -> Ref<Node> { return TotalRechargePanel::create(); });
+     }},
     {"WelfarePanel",
      []() -> Ref<Node> {
          return fetch<630>([] { NetManager::Inst()->welfare_info_630(); },
