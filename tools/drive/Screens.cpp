@@ -12,6 +12,7 @@
 #include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/mail/MailPanel.h"
 #include "scenes/hub/recharge/TotalRechargePanel.h"
+#include "scenes/hub/sale/SalesPromotionLayer.h"
 #include "scenes/hub/signin/DailySigninRewardPanel.h"
 #include "scenes/hub/signin/NewSignin7Panel.h"
 #include "scenes/hub/signin/Signin7Panel.h"
@@ -94,6 +95,11 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"DailySigninRewardPanel",
      []() -> Ref<Node> { return fetch<0>([] {}, []() -> Ref<Node> { return DailySigninRewardPanel::create(); }); }},
     // Nothing opens these.
+    {"SalesPromotionLayer",
+     []() -> Ref<Node> {
+         return fetch<160>([] { NetManager::Inst()->flash_sale_today_160(); },
+                           []() -> Ref<Node> { return SalesPromotionLayer::scene(); });
+     }},
     {"TempSignin",
      []() -> Ref<Node> {
          return fetch<340>([] { NetManager::Inst()->temp_signin_info_340(); },
