@@ -95,6 +95,11 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"DailySigninRewardPanel",
      []() -> Ref<Node> { return fetch<0>([] {}, []() -> Ref<Node> { return DailySigninRewardPanel::create(); }); }},
     // Nothing opens these.
+    {"ExchangeLayer",
+     []() -> Ref<Node> {
+         return fetch<306>([] { NetManager::Inst()->gashapon_info_306(true); },
+                           []() -> Ref<Node> { return GashaponScene::exchange_scene(); });
+     }},
     {"SalesPromotionLayer",
      []() -> Ref<Node> {
          return fetch<160>([] { NetManager::Inst()->flash_sale_today_160(); },

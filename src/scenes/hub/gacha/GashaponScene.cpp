@@ -1,5 +1,7 @@
 #include "scenes/hub/gacha/GashaponScene.h"
 
+#include <utility>
+
 #include "core/AudioManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
@@ -15,8 +17,14 @@ GashaponScene::GashaponScene() {
     creat_view();
 }
 
+Ref<Scene> GashaponScene::exchange_scene() {
+    auto screen = create();
+    screen->exchange_first_ = true;
+    return Scene::with(screen);
+}
+
 void GashaponScene::creat_view() {
-    add(GashaponLayer::create());
+    machine_ = add(GashaponLayer::create());
 }
 
 void GashaponScene::on_enter() {
@@ -25,6 +33,7 @@ void GashaponScene::on_enter() {
     observe(notify::kGashaponBack, &GashaponScene::backCallBack);
     observe(notify::kCreatExchange, &GashaponScene::creat_Exchange);
     after(prizes::kBackKeyDelay, &GashaponScene::keyBackStatus);
+    if (std::exchange(exchange_first_, false) && machine_) machine_->suipianCallBack();
 }
 
 void GashaponScene::on_exit() {

@@ -7,11 +7,15 @@
 
 namespace vardel {
 
+class GashaponLayer;
+
 class GashaponScene : public Layer {  // WIRE: BaseScene
 public:
     static Ref<GashaponScene> create() { return make<GashaponScene>(); }
     /// The screen in a scene of its own, as the hub shows it.
     static Ref<Scene> scene() { return Scene::with(create()); }
+    /// The screen with the fragment exchange in the machine's place, as the machine's exchange entry leaves it.
+    static Ref<Scene> exchange_scene();
     GashaponScene();
 
     void on_enter() override;
@@ -26,6 +30,8 @@ private:
     void keyBackStatus() { set_back_armed(true); }
 
     prizes::BackKey back_{"GashaponScene"};
+    bool exchange_first_ = false;
+    GashaponLayer* machine_ = nullptr;
 };
 
 }  // namespace vardel
