@@ -15,6 +15,8 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "net/WSManager.h"
+#include "ui/common/SpecialManager.h"
+#include "ui/entry/LogoScene.h"
 
 namespace vardel {
 namespace {
@@ -45,9 +47,9 @@ bool AppDelegate::launch() {
     ConfigManager::Inst()->config();
     AudioManager::Inst()->play_main_bgm();
     DataManager::Inst()->getLogin()->config_UUID();
-    // PENDING-WIRE: SpecialManager (Inst()->init())
+    SpecialManager::Inst()->init();
     log_info("========LoginScene::scene=========");
-    stage().replace_scene(Scene::create());  // PENDING-WIRE: LogoScene
+    stage().replace_scene(LogoScene::scene());
     return true;
 }
 

@@ -1,13 +1,18 @@
 #include "app/GameShell.h"
 
+#include "engine/Stage.h"
 #include "scenes/hub/identity/IdentityPanel.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/entry/LoginScene.h"
+#include "ui/entry/YiJieLoginScene.h"
 
 namespace vardel {
 
-void GameShell::show_login(LoginScreen, const std::string&) {
-    // PENDING-WIRE: LoginScene, YiJieLoginScene (no fade; a message that is not empty is a toast on the new scene)
+void GameShell::show_login(LoginScreen screen, const std::string& message) {
+    stage().replace_scene(screen == LoginScreen::Account ? LoginScene::scene() : YiJieLoginScene::scene());
+    // Deliveries wait for the new scene, so the toast lands on it.
+    if (!message.empty()) stage().deliver([this, message] { toast(message); });
 }
 
 void GameShell::end_wait() {

@@ -14,6 +14,8 @@ namespace notify {
 
 /// The player is on her way back to a login scene; the payload is true when the chat is to close too.
 constexpr auto kSessionEnded = "SESSION_ENDED";
+/// A request failed or got no usable reply, and its wait has been ended.
+constexpr auto kRequestGaveUp = "REQUEST_GAVE_UP";
 
 // The application.
 constexpr auto kAppEnterBackgroundEvent = "APP_ENTER_BACKGROUND_EVENT";

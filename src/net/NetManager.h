@@ -74,6 +74,8 @@ public:
     void commit_identity_325();
     void commit_identity_327(const std::string& name, int sex, const std::string& age, const std::string& phone);
     void take_gift_333(int channel, const std::string& code);
+    /// The id of the player who recommended the game.
+    void commit_referral_335(const std::string& code);
     void temp_signin_info_340();
     void perform_temp_signin_341(const std::string& day);
     void owned_clothes_400();

@@ -238,6 +238,10 @@ void NetManager::take_gift_333(int channel, const std::string& code) {
     post_data(333, stamped({{"channel", channel}, {"code", code}}));
 }
 
+void NetManager::commit_referral_335(const std::string& code) {
+    post_data(335, stamped({{"code", code}}));
+}
+
 void NetManager::temp_signin_info_340() {
     post_data(340, "");
 }

@@ -237,7 +237,7 @@ std::vector<Case> make_cases() {
         {{321}, {player, news}},
         {{323}, {news, player, gacha, gives_tree("reward")}},
         {{325, 327}, {player, gives_tree("reward")}},
-        {{333}, {player, gives_tree("result")}},
+        {{333, 335}, {player, gives_tree("result")}},
         {{340}, {holiday_days, holiday_states}},
         {{341}, {timed_player, holiday_states, clothes, news}},
         {{400}, {clothes}},

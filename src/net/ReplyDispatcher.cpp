@@ -1,6 +1,7 @@
 // The envelope of a reply, and every way in which a request can fail.
 #include "net/ReplyDispatcher.h"
 
+#include "core/Notifications.h"
 #include "core/Shell.h"
 #include "data/DataManager.h"
 #include "engine/Log.h"
@@ -25,6 +26,7 @@ bool is_envelope(const JsonValue& reply) {
 void give_up(const std::string& message) {
     shell().end_wait();
     shell().toast(message);
+    post(notify::kRequestGaveUp);
 }
 
 void return_to_account_login(const std::string& message) {

@@ -46,7 +46,7 @@ TEST_F(Replies, OnlySomeRestartTheCountdownOrRefreshTheBadges) {
     const std::vector<int> timed = {101, 103, 105, 107, 133, 151, 153, 157, 161, 171, 173, 203, 205,
                                     301, 303, 307, 309, 313, 341, 401, 403, 405, 501, 503, 505, 509,
                                     515, 601, 603, 605, 611, 613, 621, 701, 807, 902, 905, 907};
-    const std::vector<int> untimed = {321, 323, 325, 327, 333, 615, 625, 631, 633, 641, 705, 821, 823, 825, 831};
+    const std::vector<int> untimed = {321, 323, 325, 327, 333, 335, 615, 625, 631, 633, 641, 705, 821, 823, 825, 831};
     const std::vector<int> badges = {301, 303, 313, 321, 323, 341, 700, 804, 808, 905, 907, 910};
     watch(notify::kUpdateNewsStatus);
     for (int cid = 0; cid < 1000; ++cid) {

@@ -18,10 +18,12 @@
 #include "scenes/hub/signin/Signin7Panel.h"
 #include "scenes/hub/signin/TempSignin.h"
 #include "scenes/hub/welfare/WelfarePanel.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
 
 namespace drive {
 
@@ -137,6 +139,7 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          return fetch<306>([] { NetManager::Inst()->gashapon_info_306(true); },
                            []() -> Ref<Node> { return GashaponScene::scene(); });
      }},
+    {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"OVMessageBox",
      []() -> Ref<Node> {
          auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
@@ -156,6 +159,9 @@ const std::map<std::string, Ref<Node> (*)()> kScreens = {
          toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
          return toast;
      }},
+    {"RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); }},
+    {"RewardPanelDiamonds", []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); }},
+    {"RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); }},
     {"Loading2",
      []() -> Ref<Node> {
          Loading2::Inst()->show_loading();

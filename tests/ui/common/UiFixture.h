@@ -11,6 +11,7 @@
 #include "core/Prelude.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Stage.h"
 
@@ -63,6 +64,14 @@ protected:
             events.push_back(name);
             payloads.push_back(posted);
         });
+    }
+    /// The first label below `node` that shows `text`.
+    static const Node* find_text(Node* node, const std::string& text) {
+        if (dynamic_cast<Label*>(node) && node->shown_text() == text) return node;
+        for (const auto& child : node->children()) {
+            if (const Node* found = find_text(child, text)) return found;
+        }
+        return nullptr;
     }
     Texts happened() { return std::exchange(events, {}); }
     Texts heard() { return std::exchange(sounds, {}); }

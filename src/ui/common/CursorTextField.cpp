@@ -1,0 +1,163 @@
+#include "ui/common/CursorTextField.h"
+
+#include "core/DisplayManager.h"
+#include "engine/Graphics.h"
+#include "engine/Utf8.h"
+
+namespace vardel {
+namespace {
+
+constexpr auto kCursor = "|";
+constexpr int kShortLimit = 30;
+constexpr Color kOutlineColor{200, 10, 200, 200};
+constexpr float kOutlineWidth = 4;
+
+}  // namespace
+
+Ref<CursorTextField> CursorTextField::cursorTextFieldWithPlaceHolder(const std::string& placeholder, Size dimensions,
+                                                                     HAlign alignment, const std::string& fontName,
+                                                                     float fontSize) {
+    auto field = make<CursorTextField>(placeholder, Font{fontName, fontSize}, dimensions, alignment);
+    field->set_swallows_touches(false);
+    return field;
+}
+
+Ref<CursorTextField> CursorTextField::cursorTextFieldWithPlaceHolder(const std::string& placeholder,
+                                                                     const std::string& fontName, float fontSize) {
+    auto field = make<CursorTextField>(placeholder, Font{fontName, fontSize}, Size{}, HAlign::Left);
+    field->maxLength = kShortLimit;
+    return field;
+}
+
+CursorTextField::CursorTextField(const std::string& placeholder, Font font, Size dimensions, HAlign alignment) {
+    set_touch_enabled(true);
+    auto field = TextField::create(placeholder, std::move(font), dimensions, alignment);
+    field->on_insert = [this](std::string_view text) { return on_insert(text); };
+    field->on_delete = [this](std::string_view) { return on_delete(); };
+    field->on_keyboard_opened = [this] { on_attached(); };
+    field->on_keyboard_closed = [this] { on_detached(); };
+    textField = add_anchored(field, anchor::kCentre, {});
+}
+
+void CursorTextField::openIME() {
+    keyboardOpen = true;
+    textField->open_keyboard();
+}
+
+void CursorTextField::closeIME() {
+    keyboardOpen = false;
+    textField->close_keyboard();
+}
+
+void CursorTextField::setDimensions(Size size) {
+    textField->set_box(size);
+    outlineRect = Rect(-(size.width + 40) / 2, -(size.height + 20) / 2, size.width + 40, size.height + 20);
+}
+
+Rect CursorTextField::getRect() const {
+    const auto* display = DisplayManager::Inst();
+    return {display->W() / 2 - 190, display->H() / 2 - 175, 375, 360};
+}
+
+bool CursorTextField::isInTextField(const Touch& touch) const {
+    return getRect().contains(to_local(touch.location));
+}
+
+void CursorTextField::showCursor() {
+    stop_action(kBlinkTag);
+    run(act::forever(act::sequence({act::call([this] { insertCursor(); }), act::delay(0.3f),
+                                    act::call([this] { deleteCursor(); }), act::delay(0.3f)})),
+        kBlinkTag);
+}
+
+void CursorTextField::hideCursor() {
+    stop_actions();
+    textField->set_text(inputText);
+}
+
+void CursorTextField::insertCursor() {
+    textField->set_text(inputText + kCursor);
+}
+
+void CursorTextField::deleteCursor() {
+    // A space keeps the placeholder away while the keyboard is open.
+    textField->set_text(inputText.empty() ? " " : inputText);
+}
+
+bool CursorTextField::on_insert(std::string_view text) {
+    const int length = static_cast<int>(text.size());
+    if (text == "\n") return false;
+    if (inputLength >= maxLength) return false;
+    if (delegate && delegate->onCursorTextFieldInsertText(this, text, length)) return true;
+    inputText += text;
+    inputLength += length;
+    return false;
+}
+
+bool CursorTextField::on_delete() {
+    // The label may still show the cursor, or lag behind the content: only the content decides what goes.
+    if (inputText.empty() || textField->text() == inputText + kCursor) return true;
+    const std::string last(utf8::last(inputText));
+    inputText.resize(inputText.size() - last.size());
+    inputLength -= static_cast<int>(last.size());
+    if (delegate) delegate->onCursorTextFieldDeleteBackward(this, last, static_cast<int>(last.size()));
+    textField->set_text(inputText);
+    return true;
+}
+
+void CursorTextField::on_attached() {
+    attached = true;
+    showCursor();
+    if (delegate) delegate->onCursorTextFieldAttachWithIME(this);
+}
+
+void CursorTextField::on_detached() {
+    attached = false;
+    hideCursor();
+    if (delegate) delegate->onCursorTextFieldDetachWithIME(this);
+}
+
+void CursorTextField::on_enter() {
+    setDimensions(textField->box());
+}
+
+void CursorTextField::on_exit() {
+    cancel_timers();
+    stop_actions();
+    set_touch_enabled(false);
+}
+
+bool CursorTextField::on_touch_began(const Touch& touch) {
+    touchBeginPoint = touch.location;
+    return true;
+}
+
+void CursorTextField::on_touch_ended(const Touch& touch) {
+    const auto* display = DisplayManager::Inst();
+    if (keyboardOpen) {
+        if (Rect(0, display->H() * 0.3f, display->W(), 800).contains(touch.location)) closeIME();
+        return;
+    }
+    if (!getRect().contains(touch.location)) {
+        touchBeginPoint = {-1, -1};
+        return;
+    }
+    if (isInTextField(touch)) {
+        closeIME();
+    } else {
+        openIME();
+    }
+}
+
+void CursorTextField::draw_tree(Graphics& graphics, const Transform& to_stage) {
+    Layer::draw_tree(graphics, to_stage);
+    if (!outlineEnabled) return;
+    const Rect& r = outlineRect;
+    const float w = kOutlineWidth;
+    for (const Rect& edge : {Rect(r.x, r.y, r.width, w), Rect(r.x, r.top() - w, r.width, w),
+                             Rect(r.x, r.y, w, r.height), Rect(r.right() - w, r.y, w, r.height)}) {
+        graphics.fill(edge, to_stage, kOutlineColor);
+    }
+}
+
+}  // namespace vardel

@@ -1,0 +1,88 @@
+// A text area with a blinking "|" cursor that keeps its own copy of what was typed and lets a listener take over
+// each insertion; the note composer writes into one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Prelude.h"
+#include "engine/TextInput.h"
+
+namespace vardel {
+
+class CursorTextField;
+
+class CursorTextFieldDelegate {
+public:
+    virtual ~CursorTextFieldDelegate() = default;
+    /// True: the listener has taken the text, and the field keeps none of it.
+    virtual bool onCursorTextFieldInsertText(CursorTextField* field, std::string_view text, int length) = 0;
+    virtual void onCursorTextFieldDeleteBackward(CursorTextField* field, std::string_view text, int length) = 0;
+    virtual void onCursorTextFieldAttachWithIME(CursorTextField* field) = 0;
+    virtual void onCursorTextFieldDetachWithIME(CursorTextField* field) = 0;
+};
+
+class CursorTextField : public Layer {
+public:
+    /// A field with a fixed area; it takes nothing until its owner sets `maxLength`.
+    static Ref<CursorTextField> cursorTextFieldWithPlaceHolder(const std::string& placeholder, Size dimensions,
+                                                               HAlign alignment, const std::string& fontName,
+                                                               float fontSize);
+    /// A field that grows with its text and takes up to 30 bytes.
+    static Ref<CursorTextField> cursorTextFieldWithPlaceHolder(const std::string& placeholder,
+                                                               const std::string& fontName, float fontSize);
+    CursorTextField(const std::string& placeholder, Font font, Size dimensions, HAlign alignment);
+
+    virtual CursorTextFieldDelegate* getDelegate() const { return delegate; }
+    virtual void setDelegate(CursorTextFieldDelegate* listener) { delegate = listener; }
+    virtual void keyboardWillHide() { closeIME(); }
+
+    void openIME();
+    void closeIME();
+    bool isKeyboardOpen() const { return keyboardOpen; }
+    bool isAttached() const { return attached; }
+    void setDimensions(Size size);
+    Rect getOutlineRect() const { return outlineRect; }
+    void setOutlineEnabled(bool enabled) { outlineEnabled = enabled; }
+    /// The area, in window points, inside which a touch opens or closes the keyboard.
+    Rect getRect() const;
+    bool isInTextField(const Touch& touch) const;
+
+    void showCursor();
+    void hideCursor();
+    void insertCursor();
+    void deleteCursor();
+
+    TextField* getTextField() const { return textField; }
+
+    /// The content; owners may write it directly.
+    std::string inputText;
+    int maxLength = 0;
+    /// Bytes kept by the field itself, less the bytes deleted.
+    int inputLength = 0;
+
+    void on_enter() override;
+    void on_exit() override;
+    bool on_touch_began(const Touch& touch) override;
+    void on_touch_ended(const Touch& touch) override;
+
+protected:
+    void draw_tree(Graphics& graphics, const Transform& to_stage) override;
+
+private:
+    static constexpr int kBlinkTag = 1111;
+    bool on_insert(std::string_view text);
+    bool on_delete();
+    void on_attached();
+    void on_detached();
+
+    CursorTextFieldDelegate* delegate = nullptr;
+    bool keyboardOpen = false;
+    Vec2 touchBeginPoint;
+    bool outlineEnabled = false;
+    bool attached = false;
+    Rect outlineRect;
+    TextField* textField = nullptr;
+};
+
+}  // namespace vardel

@@ -1,0 +1,82 @@
+#include "ui/common/RollingNumber.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Log.h"
+#include "engine/Pictures.h"
+
+namespace vardel {
+namespace {
+
+constexpr int kDistances[] = {5000, 1000, 200, 100, 50, 20, 10, 1};
+
+int integer_of(const char* text) {
+    return text ? std::atoi(text) : 0;
+}
+
+}  // namespace
+
+RollingNumber::RollingNumber(const std::string& text, std::string_view char_map, Size glyph, const StepTable& steps)
+    : AtlasLabel(text, char_map, glyph, '0'), steps_(steps), glyph_size_(glyph) {}
+
+Size RollingNumber::measure(const char* char_map) {
+    const Frame picture = pictures().picture(char_map ? char_map : "");
+    if (!picture) return {};
+    const Size size = picture.rect.size();
+    log_info("width = {:f}, height = {:f}", size.width / 10, size.height);
+    return {std::floor(size.width / 10), std::floor(size.height)};
+}
+
+int RollingNumber::step_for(int distance) const {
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        if (distance >= kDistances[i]) return steps_[i];
+    }
+    return steps_.back();
+}
+
+void RollingNumber::init_numbers(const char* text, int step, float interval) {
+    is_counting_ = false;
+    set_text(text ? text : "");
+    cur_number_ = target_number_ = integer_of(text);
+    step_ = step;
+    interval_ = interval;
+}
+
+void RollingNumber::count_to(const char* text) {
+    if (is_counting_) {
+        cancel(&RollingNumber::update_number);
+        is_counting_ = false;
+        cur_number_ = target_number_;
+        set_text(std::to_string(cur_number_));
+        tell_stopped();
+    }
+    const int value = std::max(0, integer_of(text));
+    target_number_ = value;
+    if (value == cur_number_) return;
+    const int size = step_for(std::abs(value - cur_number_));
+    step_ = value > cur_number_ ? size : -size;
+    is_counting_ = true;
+    every(interval_, &RollingNumber::update_number);
+    tell_will_scroll();
+}
+
+void RollingNumber::update_number() {
+    if (step_ > 0) {
+        cur_number_ += step_;
+        if (cur_number_ >= target_number_) end_count();
+    } else if (step_ < 0) {
+        cur_number_ += step_;
+        if (cur_number_ <= target_number_) end_count();
+    }
+    set_text(std::to_string(cur_number_));
+}
+
+void RollingNumber::end_count() {
+    is_counting_ = false;
+    cur_number_ = target_number_;
+    cancel(&RollingNumber::update_number);
+    tell_stopped();
+}
+
+}  // namespace vardel
