@@ -82,3 +82,26 @@ const Listed kGashaponScene("GashaponScene", []() -> Ref<Node> {
 
 }  // namespace
 }  // namespace drive
+
+namespace drive {
+namespace {
+
+using namespace vardel;
+
+const Listed kTotalRechargePanel("TotalRechargePanel", []() -> Ref<Node> {
+         return fetch(304, [] { NetManager::Inst()->purchase_achievement_info_304(true); },
+                           []() -> Ref<Node> { return TotalRechargePanel::create(); });
+     });
+
+const Listed kExchangeLayer("ExchangeLayer", []() -> Ref<Node> {
+         return fetch(306, [] { NetManager::Inst()->gashapon_info_306(true); },
+                           []() -> Ref<Node> { return GashaponScene::exchange_scene(); });
+     });
+
+const Listed kSalesPromotionLayer("SalesPromotionLayer", []() -> Ref<Node> {
+         return fetch(160, [] { NetManager::Inst()->flash_sale_today_160(); },
+                           []() -> Ref<Node> { return SalesPromotionLayer::scene(); });
+     });
+
+}  // namespace
+}  // namespace drive

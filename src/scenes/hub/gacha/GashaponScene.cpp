@@ -1,5 +1,7 @@
 #include "scenes/hub/gacha/GashaponScene.h"
 
+#include <utility>
+
 #include "core/AudioManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
@@ -15,26 +17,33 @@ GashaponScene::GashaponScene() {
     creat_view();
 }
 
+Ref<Scene> GashaponScene::exchange_scene() {
+    auto screen = create();
+    screen->exchange_first_ = true;
+    return Scene::with(screen);
+}
+
 void GashaponScene::creat_view() {
-    add(GashaponLayer::create());
+    machine_ = add(GashaponLayer::create());
 }
 
 void GashaponScene::on_enter() {
-    // WIRE: BaseScene::openChat(true)
+    BaseScene::on_enter();
+    openChat(true);
     AudioManager::Inst()->play_company_bgm();
     observe(notify::kGashaponBack, &GashaponScene::backCallBack);
     observe(notify::kCreatExchange, &GashaponScene::creat_Exchange);
-    after(prizes::kBackKeyDelay, &GashaponScene::keyBackStatus);
+    if (std::exchange(exchange_first_, false) && machine_) machine_->suipianCallBack();
 }
 
 void GashaponScene::on_exit() {
     stop_observing();
-    cancel_timers();
+    BaseScene::on_exit();
 }
 
-void GashaponScene::on_back() {
+void GashaponScene::on_back_key() {
     // The one handler of the key for the machine and the exchange alike; it waits while a tutorial step runs.
-    if (!back_.press()) return;
+    log_info("===== GashaponScene  children_num: 1");
     if (DataManager::Inst()->current_guide_step() == 0) backCallBack();
 }
 
@@ -44,7 +53,7 @@ void GashaponScene::creat_Exchange() {
 
 void GashaponScene::backCallBack() {
     AudioManager::Inst()->goback_effect();
-    back_.reset();
+    back_key.reset();
     prizes::back_to_hub(false);
 }
 
