@@ -10,6 +10,8 @@
 #include "scenes/hub/gacha/GashaponScene.h"
 #include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/mail/MailPanel.h"
+#include "scenes/hub/recharge/TotalRechargePanel.h"
+#include "scenes/hub/sale/SalesPromotionLayer.h"
 #include "scenes/hub/signin/DailySigninRewardPanel.h"
 #include "scenes/hub/signin/NewSignin7Panel.h"
 #include "scenes/hub/signin/Signin7Panel.h"
@@ -89,19 +91,22 @@ namespace {
 using namespace vardel;
 
 const Listed kTotalRechargePanel("TotalRechargePanel", []() -> Ref<Node> {
-         return fetch(304, [] { NetManager::Inst()->purchase_achievement_info_304(true); },
-                           []() -> Ref<Node> { return TotalRechargePanel::create(); });
-     });
+    return fetch(
+        304, [] { NetManager::Inst()->purchase_achievement_info_304(true); },
+        []() -> Ref<Node> { return TotalRechargePanel::create(); });
+});
 
 const Listed kExchangeLayer("ExchangeLayer", []() -> Ref<Node> {
-         return fetch(306, [] { NetManager::Inst()->gashapon_info_306(true); },
-                           []() -> Ref<Node> { return GashaponScene::exchange_scene(); });
-     });
+    return fetch(
+        306, [] { NetManager::Inst()->gashapon_info_306(true); },
+        []() -> Ref<Node> { return GashaponScene::exchange_scene(); });
+});
 
 const Listed kSalesPromotionLayer("SalesPromotionLayer", []() -> Ref<Node> {
-         return fetch(160, [] { NetManager::Inst()->flash_sale_today_160(); },
-                           []() -> Ref<Node> { return SalesPromotionLayer::scene(); });
-     });
+    return fetch(
+        160, [] { NetManager::Inst()->flash_sale_today_160(); },
+        []() -> Ref<Node> { return SalesPromotionLayer::scene(); });
+});
 
 }  // namespace
 }  // namespace drive

@@ -33,9 +33,9 @@ namespace {
 using namespace vardel;
 
 const Listed kShareElsewhere("ShareElsewhere", []() -> Ref<Node> {
-         NetManager::Inst()->daily_share_321();
-         return Node::create();
-     });
+    NetManager::Inst()->daily_share_321();
+    return Node::create();
+});
 
 }  // namespace
 }  // namespace drive
