@@ -12,9 +12,10 @@
 #include "ui/outfit/ShowerView.h"
 
 namespace drive {
-namespace {
 
 using namespace vardel;
+
+namespace {
 
 /// Catalogue ids on a bare outfit, each accessory in its own slot.
 OutfitDictionary wearing(std::initializer_list<int> ids) {

@@ -17,15 +17,24 @@
 #include "scenes/hub/signin/Signin7Panel.h"
 #include "scenes/hub/signin/TempSignin.h"
 #include "scenes/hub/welfare/WelfarePanel.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
 
 namespace drive {
-namespace {
 
 using namespace vardel;
+
+namespace {
+
+const Listed kTotalRechargePanel("TotalRechargePanel", []() -> Ref<Node> {
+    return fetch(
+        304, [] { NetManager::Inst()->purchase_achievement_info_304(true); },
+        []() -> Ref<Node> { return TotalRechargePanel::create(); });
+});
 
 const Listed kWelfarePanel("WelfarePanel", []() -> Ref<Node> {
     return fetch(
@@ -45,6 +54,18 @@ const Listed kSignin7Panel("Signin7Panel", []() -> Ref<Node> {
 const Listed kDailySigninRewardPanel("DailySigninRewardPanel", []() -> Ref<Node> {
     return fetch(
         0, [] {}, []() -> Ref<Node> { return DailySigninRewardPanel::create(); });
+});
+
+const Listed kExchangeLayer("ExchangeLayer", []() -> Ref<Node> {
+    return fetch(
+        306, [] { NetManager::Inst()->gashapon_info_306(true); },
+        []() -> Ref<Node> { return GashaponScene::exchange_scene(); });
+});
+
+const Listed kSalesPromotionLayer("SalesPromotionLayer", []() -> Ref<Node> {
+    return fetch(
+        160, [] { NetManager::Inst()->flash_sale_today_160(); },
+        []() -> Ref<Node> { return SalesPromotionLayer::scene(); });
 });
 
 const Listed kTempSignin("TempSignin", []() -> Ref<Node> {
@@ -80,32 +101,6 @@ const Listed kMailPanel("MailPanel", []() -> Ref<Node> {
 const Listed kGashaponScene("GashaponScene", []() -> Ref<Node> {
     return fetch(
         306, [] { NetManager::Inst()->gashapon_info_306(true); }, []() -> Ref<Node> { return GashaponScene::scene(); });
-});
-
-}  // namespace
-}  // namespace drive
-
-namespace drive {
-namespace {
-
-using namespace vardel;
-
-const Listed kTotalRechargePanel("TotalRechargePanel", []() -> Ref<Node> {
-    return fetch(
-        304, [] { NetManager::Inst()->purchase_achievement_info_304(true); },
-        []() -> Ref<Node> { return TotalRechargePanel::create(); });
-});
-
-const Listed kExchangeLayer("ExchangeLayer", []() -> Ref<Node> {
-    return fetch(
-        306, [] { NetManager::Inst()->gashapon_info_306(true); },
-        []() -> Ref<Node> { return GashaponScene::exchange_scene(); });
-});
-
-const Listed kSalesPromotionLayer("SalesPromotionLayer", []() -> Ref<Node> {
-    return fetch(
-        160, [] { NetManager::Inst()->flash_sale_today_160(); },
-        []() -> Ref<Node> { return SalesPromotionLayer::scene(); });
 });
 
 }  // namespace

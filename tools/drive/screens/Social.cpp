@@ -11,11 +11,14 @@
 #include "ui/common/OVMessageBox2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/RewardPanel.h"
+#include "ui/entry/GuideLayer.h"
+#include "ui/outfit/ShowerView.h"
 
 namespace drive {
-namespace {
 
 using namespace vardel;
+
+namespace {
 
 const Listed kBarrageView("BarrageView", []() -> Ref<Node> { return BarrageView::create(); });
 
@@ -23,14 +26,6 @@ const Listed kHaoyouScene("HaoyouScene", []() -> Ref<Node> {
     NetManager::Inst()->social_info_800();
     return HaoyouScene::scene();
 });
-
-}  // namespace
-}  // namespace drive
-
-namespace drive {
-namespace {
-
-using namespace vardel;
 
 const Listed kShareElsewhere("ShareElsewhere", []() -> Ref<Node> {
     NetManager::Inst()->daily_share_321();

@@ -1,7 +1,9 @@
 // The screens of this feature that nothing opens yet, or that a script opens directly.
+#include "core/Notifications.h"
 #include "core/Prelude.h"
 #include "drive/Screens.h"
 #include "engine/Stage.h"
+#include "net/NetManager.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/VipQingjingScene.h"
 #include "ui/common/BaseScene.h"
@@ -12,13 +14,30 @@
 #include "ui/common/RewardPanel.h"
 
 namespace drive {
-namespace {
 
 using namespace vardel;
 
-const Listed kQingjingScene("QingjingScene", []() -> Ref<Node> { return QingjingScene::scene(); });
+namespace {
 
-const Listed kVipQingjingScene("VipQingjingScene", []() -> Ref<Node> { return VipQingjingScene::scene(); });
+/// Opens a chapter select as the town does: once the progress that it shows has arrived.
+class StoryOpener : public Node {
+public:
+    StoryOpener(int cid, Ref<Scene> (*select)()) : cid_(cid), select_(select) {}
+    void on_enter() override {
+        observe(reply_name(cid_), [this] { stage().replace_scene(select_(), 0.6f); });
+        cid_ == 500 ? NetManager::Inst()->completed_story_500() : NetManager::Inst()->completed_story2_504();
+    }
+
+private:
+    int cid_;
+    Ref<Scene> (*select_)();
+};
+
+const Listed kQingjingScene("QingjingScene",
+                            []() -> Ref<Node> { return make<StoryOpener>(500, &QingjingScene::scene); });
+
+const Listed kVipQingjingScene("VipQingjingScene",
+                               []() -> Ref<Node> { return make<StoryOpener>(504, &VipQingjingScene::scene); });
 
 }  // namespace
 }  // namespace drive
