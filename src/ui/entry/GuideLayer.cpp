@@ -313,7 +313,7 @@ void GuideLayer::flyLabel() {
 }
 
 void GuideLayer::setHighlightRect(const Rect& rect) {
-    if (veilTexture) veilTexture->remove();
+    if (Node* earlier = veilTexture) earlier->remove();
     // Four panes of the veil around the window, so that the screen shows through it untouched.
     auto veil = Node::create();
     const Color dark{0, 0, 0, 128};
@@ -327,8 +327,7 @@ void GuideLayer::setHighlightRect(const Rect& rect) {
         window->set_scale(rect.width / window->width(), rect.height / window->height());
     }
     veil->add_anchored(window, {0, 0}, {rect.x, rect.y});
-    veilTexture = veil;
-    add(veil, -1);
+    veilTexture = add(veil, -1);
 }
 
 void GuideLayer::creat_testRect() {

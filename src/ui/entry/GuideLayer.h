@@ -7,12 +7,13 @@
 // Guide_905status, Guide_phoneCallBack, Guide_quCallBack, Guide_StartCallBack, GuideBackCallBack), doing what the
 // control would do. Their contract:
 // - "ClothesCallback" puts the pointed garment on; one that is worn already stays on.
-// - A tap that the overlay lets through to a control beneath (5a, 5b, 6a, 6b, 9f and step 7) leaves swallowing off
-//   until the host posts "CloseSwallowEnabled" from that control. At the hub in 6a and 6b the overlay takes a
-//   missing "CloseSwallowEnabled" for a tap that missed the control, and offers the sub-step again.
+// - A tap that the overlay lets through to a control beneath (into the company building, on its income, on the hub's
+//   two ways to the wardrobe, into the story, and in the wardrobe once it is the player's) leaves swallowing off
+//   until the host posts "CloseSwallowEnabled" from that control. At the hub the overlay takes a missing
+//   "CloseSwallowEnabled" for a tap that missed the wardrobe's control, and points at it again.
 // - "GuideRichangMethods", "TaskTableCallBack" (the second one) and "GuideStartCallBack" expect the host to send its
-//   request under the wait overlay at once. When none goes out (the host refused), or it ends without moving the
-//   tutorial on, the sub-step is offered again. The same holds for the overlay's own step command.
+//   request under the wait overlay within a few frames. When none goes out (the host refused), or it ends without
+//   moving the tutorial on, the sub-step is offered again. The same holds for the overlay's own step command.
 #pragma once
 
 #include <functional>
@@ -138,7 +139,7 @@ private:
     void start_idle_timer();
     bool tap_in(const Rect& rect, Vec2 point) const { return rect.contains(point); }
 
-    Ref<Node> veilTexture;
+    Weak<Node> veilTexture;
     bool touchOpen = false;
     int contentLength = 0;
     int shownLength = 0;

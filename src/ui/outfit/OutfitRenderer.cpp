@@ -19,7 +19,7 @@ struct Default {
     int picture, tag, depth;
 };
 
-struct PartSpec {
+struct PartLayout {
     const char* folder;
     std::array<int, 4> tags;
     std::array<Default, 2> defaults;
@@ -27,7 +27,7 @@ struct PartSpec {
 };
 
 // Indexed by part; the accessories' tags and default depend on the slot.
-constexpr PartSpec kParts[] = {
+constexpr PartLayout kParts[] = {
     {},
     {"1toufa", {30, 40, 50, kNoTag}, {{{10000, 30, 430}, {10009, 40, 50}}}, 2},
     {"2waitao", {31, 41, 51, kNoTag}, {{{20000, 31, 50}}}},
@@ -189,11 +189,11 @@ PartDrawing OutfitRenderer::draw_part(int part, const Value& worn, const OutfitP
         return drawing;
     }
 
-    const PartSpec& spec = kParts[part];
+    const PartLayout& layout = kParts[part];
     const int id = worn_id(worn, nothing_worn(part));
     if (id == nothing_worn(part)) {
-        for (int i = 0; i < spec.default_count; ++i) {
-            Default shown = spec.defaults[i];
+        for (int i = 0; i < layout.default_count; ++i) {
+            Default shown = layout.defaults[i];
             if (part == kTrousers) {
                 if (one_piece) shown.picture = kUnderDress;
                 drawing.dress_default = one_piece;
@@ -204,7 +204,7 @@ PartDrawing OutfitRenderer::draw_part(int part, const Value& worn, const OutfitP
         const Value* record = find_record(part, id);
         if (!record) return drawing;
         if (part == kTop) drawing.one_piece = number_of(*record, "sub_part") == 1;
-        draw_layers(drawing, part, *record, spec.tags, placement, options, true);
+        draw_layers(drawing, part, *record, layout.tags, placement, options, true);
     }
 
     if (part == kMakeup) {
@@ -230,6 +230,13 @@ PartDrawing OutfitRenderer::draw_slot(int slot, int id, const OutfitPlacement& p
     draw_layers(drawing, kAccessoryPart, *record, {slot_tag(slot, 1), slot_tag(slot, 2), slot_tag(slot, 3), kNoTag},
                 placement, options, false);
     return drawing;
+}
+
+OutfitDrawing OutfitRenderer::redraw(const OutfitDictionary& outfit, const OutfitPlacement& placement,
+                                     const OutfitDrawOptions& options) {
+    if (placement.container) placement.container->remove_children();
+    draw_body(placement);
+    return draw_outfit(outfit, placement, options);
 }
 
 void OutfitRenderer::remove_part(Node* container, int part) {

@@ -99,6 +99,9 @@ public:
     static PartDrawing draw_slot(int slot, int id, const OutfitPlacement& placement,
                                  const OutfitDrawOptions& options = {});
 
+    /// Empties the container and draws body, face and outfit anew.
+    static OutfitDrawing redraw(const OutfitDictionary& outfit, const OutfitPlacement& placement,
+                                const OutfitDrawOptions& options = {});
     /// Takes a part's sprites out of the container, by their tags.
     static void remove_part(Node* container, int part);
     static void remove_slot(Node* container, int slot);

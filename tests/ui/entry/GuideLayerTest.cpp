@@ -370,6 +370,17 @@ TEST_F(GuideTest, TheTapIntoTheCompanyReachesTheBuildingAndEndsTheOverlay) {
     EXPECT_EQ(kept.get(), nullptr);
 }
 
+TEST_F(GuideTest, TheLastWordsEndTheTutorialOnTheFirstTapEvenWhileTyping) {
+    store()->getPlayer()->setGuide(9);
+    set_flags(63, 68);
+    GuideLayer::add_to(*scene, 9);
+    pass(1.1f);
+    tap({420, 300});
+    EXPECT_THAT(steps_sent(), ElementsAre("0"));
+    EXPECT_EQ(store()->getPlayer()->getGuide(), 0);
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+}
+
 TEST_F(GuideTest, FlagsNameTheCurrentSubStepAndTheHubResetsThem) {
     EXPECT_EQ(GuideFlags::current(4), GuideSubStep::s4a);
     set_flags(20, 25);

@@ -24,9 +24,10 @@ OutfitDictionary wearing(std::initializer_list<std::pair<int, int>> items) {
 using OutfitRendererTest = FigureTest;
 
 TEST_F(OutfitRendererTest, NothingWornDrawsEveryDefaultAtItsDepthBehindAndInFrontOfTheBody) {
-    OutfitRenderer::draw_body(at_centre());
+    // A redraw empties the figure first, so drawing twice leaves one figure.
+    OutfitRenderer::redraw(wearing({{1, 11001}}), at_centre());
     const OutfitDrawing drawing =
-        OutfitRenderer::draw_outfit(outfit::bare(), at_centre(), {.blink_mode = MakeupBlinkMode::id_only});
+        OutfitRenderer::redraw(outfit::bare(), at_centre(), {.blink_mode = MakeupBlinkMode::id_only});
 
     EXPECT_THAT(drawn(), ElementsAre("40:50:10009", "31:50:20000", "34:50:50000", "35:50:60000", "1011:50:70000",
                                      "1012:50:70000", "1013:50:70000", "1014:50:70000", "1015:50:70000",
