@@ -9,6 +9,7 @@
 #include "engine/Menu.h"
 #include "engine/TableView.h"
 #include "ui/common/BaseScene.h"
+#include "ui/common/OVMessageBox.h"
 
 namespace vardel {
 
@@ -23,6 +24,8 @@ public:
 
     /// Takes the rows again from the store.
     void updateTableView();
+    /// The slider's own notice of a change; the list moves the slider, never the other way round.
+    void valueChanged() {}
     TableView* table() const { return table_; }
     void on_enter() override;
 
@@ -45,10 +48,12 @@ private:
 };
 
 /// The scene around a letter list: background, top bar and back button.
-class LetterScene : public BaseScene {
+class LetterScene : public BaseScene, public OVMessageBoxDelegate {
 public:
     LetterScene(Ref<LetterList> list, const char* log_name, std::function<void()> on_back);
     void backCallBack();
+    /// The screen asks no question.
+    void message_box_did_selected_button(OVMessageBox*, OV_BUTTON_TYPE, OV_BUTTON_TAGS) override {}
     void on_enter() override;
     void on_exit() override;
     void on_back() override;

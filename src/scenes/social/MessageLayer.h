@@ -8,6 +8,8 @@ namespace vardel {
 class MessageTableView : public LetterList {
 public:
     static Ref<MessageTableView> create() { return make<MessageTableView>(); }
+    /// The list alone in a scene; nothing opens it.
+    static Ref<Scene> scene() { return Scene::with(create()); }
     MessageTableView();
 
     void agreedCallBack(int row);

@@ -10,6 +10,8 @@ public:
     static constexpr int kMostRows = 30;
 
     static Ref<NoteTableView> create() { return make<NoteTableView>(); }
+    /// The list alone in a scene; nothing opens it.
+    static Ref<Scene> scene() { return Scene::with(create()); }
     NoteTableView();
 
     void deleteCallBack(int row);

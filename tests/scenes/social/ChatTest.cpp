@@ -169,5 +169,21 @@ TEST_F(ChatWindow, TheBarPlaysEachShoutOnceAndIsBusyFromTheFade) {
     EXPECT_TRUE(bar->is_idle());
 }
 
+TEST_F(ChatWindow, ALongShoutScrollsFortyPointsASecond) {
+    std::string shout;
+    for (int i = 0; i < 60; ++i) shout += "很長的喇叭";
+    receive("甲", shout, 1);
+    auto* bar = scene->add(ChatBar::create());
+    frames(1);
+    bar->update_num(1);
+    pass(0.85f);
+    const Node* line = find_text(bar, shout);
+    ASSERT_NE(line, nullptr);
+    const float start = line->x();
+    pass(1);
+    EXPECT_NEAR(start - line->x(), 40, 2);
+    EXPECT_FALSE(bar->is_idle());
+}
+
 }  // namespace
 }  // namespace vardel

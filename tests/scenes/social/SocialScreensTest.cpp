@@ -60,5 +60,19 @@ TEST_F(SocialScreens, ADeletionRanksThePlayerAgain) {
     EXPECT_EQ(screen->selected_index(), 0);
 }
 
+TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
+    friends(R"({"a": {"collected": 9, "nickname": "甲"}})");
+    auto* screen = scene->add(FriendsScene::create());
+    frames(1);
+    // A friend request from the chat window is answered with the same command.
+    post(reply_name(803));
+    frames(1);
+    EXPECT_FALSE(find_text(scene, "體力贈送成功~!"));
+    screen->send_energy("a");
+    post(reply_name(803));
+    frames(1);
+    EXPECT_TRUE(find_text(scene, "體力贈送成功~!"));
+}
+
 }  // namespace
 }  // namespace vardel

@@ -27,7 +27,7 @@ public:
     void display_next_chat();
     void show_nmu_plate();
     void onClicked();
-    void remove_bar() { remove(); }
+    // Entrance and exit effects, which the bar does not have.
     void do_enter() {}
     void do_exit() {}
 
