@@ -1,6 +1,6 @@
 // The screens of this feature that nothing opens yet, or that a script opens directly.
-#include "drive/Screens.h"
 #include "core/Prelude.h"
+#include "drive/Screens.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/social/HaoyouScene.h"
@@ -25,14 +25,14 @@ namespace {
 const Listed kBarrageView("BarrageView", []() -> Ref<Node> { return BarrageView::create(); });
 
 const Listed kHaoyouScene("HaoyouScene", []() -> Ref<Node> {
-         NetManager::Inst()->social_info_800();
-         return HaoyouScene::scene();
-     });
+    NetManager::Inst()->social_info_800();
+    return HaoyouScene::scene();
+});
 
 const Listed kShareElsewhere("ShareElsewhere", []() -> Ref<Node> {
-         NetManager::Inst()->daily_share_321();
-         return Node::create();
-     });
+    NetManager::Inst()->daily_share_321();
+    return Node::create();
+});
 
 }  // namespace
 }  // namespace drive
