@@ -101,6 +101,13 @@ TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
     EXPECT_EQ(toasts, 1);
 }
 
+TEST_F(StoryPlayerTest, AChapterWithoutAScriptReturnsToTheChapterSelect) {
+    scene->add(StoryScene::create_with_story_id(99));
+    pass(1);
+    EXPECT_TRUE(dynamic_cast<QingjingScene*>(stage().running_scene()->children().front().get()));
+    EXPECT_TRUE(find_text(stage().running_scene(), "劇情資料有誤,請稍後再試"));
+}
+
 TEST_F(StoryPlayerTest, ABubbleForTheSecondFigureIsMirroredAndItsIconWobbles) {
     Sprite* head = head_with(21, 2, "1008_1");
     ASSERT_EQ(head->children().size(), 1u);
