@@ -1,10 +1,14 @@
 // The screens that nothing in the game opens, for the `open` command.
+#include "core/Notifications.h"
 #include "core/Prelude.h"
 #include "drive/Commands.h"
 #include "engine/Stage.h"
+#include "net/NetManager.h"
 #include "platform/PhoneSheet.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/social/chat/BarrageView.h"
+#include "scenes/story/QingjingScene.h"
+#include "scenes/story/VipQingjingScene.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/OVMessageBox.h"
@@ -18,9 +22,25 @@ using namespace vardel;
 
 namespace {
 
+/// Opens a chapter select as the town does: once the progress that it shows has arrived.
+class StoryOpener : public Node {
+public:
+    StoryOpener(int cid, Ref<Scene> (*select)()) : cid_(cid), select_(select) {}
+    void on_enter() override {
+        observe(reply_name(cid_), [this] { stage().replace_scene(select_(), 0.6f); });
+        cid_ == 500 ? NetManager::Inst()->completed_story_500() : NetManager::Inst()->completed_story2_504();
+    }
+
+private:
+    int cid_;
+    Ref<Scene> (*select_)();
+};
+
 /// A scene replaces the running one; anything else is laid over it.
 const std::map<std::string, Ref<Node> (*)()> kScreens = {
     {"PhoneSheet", []() -> Ref<Node> { return make<platform::PhoneSheet>(); }},
+    {"QingjingScene", []() -> Ref<Node> { return make<StoryOpener>(500, &QingjingScene::scene); }},
+    {"VipQingjingScene", []() -> Ref<Node> { return make<StoryOpener>(504, &VipQingjingScene::scene); }},
     {"BaseScene", []() -> Ref<Node> { return BaseScene::scene(); }},
     {"BarrageView", []() -> Ref<Node> { return BarrageView::create(); }},
     {"HaoyouScene", []() -> Ref<Node> { return HaoyouScene::scene(); }},

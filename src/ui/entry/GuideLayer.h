@@ -165,4 +165,7 @@ private:
     GuideSubStep awaiting_control = GuideSubStep::none;
 };
 
+/// The tag of the tutorial overlay on every screen, as the screens that add it name it.
+inline constexpr int GUIDE_LAYER_TAG = GuideLayer::GUIDE_LAYER_TAG;
+
 }  // namespace vardel
