@@ -3,10 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/Notifications.h"
-#if __has_include("ui/common/SpecialManager.h")
 #include "ui/common/SpecialManager.h"
-#define HAS_SPOT 1
-#endif
 
 namespace vardel {
 
@@ -21,9 +18,7 @@ DragLayer::DragLayer() {
 
 bool DragLayer::on_touch_began(const Touch& touch) {
     last_point_ = touch.location;
-#ifdef HAS_SPOT
     if (Scene* running = scene()) SpecialManager::Inst()->showSpotAt(running, touch.location, 1);
-#endif
     post(notify::kTouchBegin, fmt::format("{{{:f}, {:f}}}", touch.location.x, touch.location.y));
     return true;
 }

@@ -20,18 +20,20 @@
 #include "scenes/hub/town/DragLayer.h"
 #include "scenes/hub/town/EnergyLargessPanel.h"
 #include "scenes/hub/town/OperationPanel.h"
+#include "scenes/social/HaoyouScene.h"
+#include "scenes/story/QingjingScene.h"
+#include "scenes/story/VipQingjingScene.h"
+#include "scenes/wardrobe/ClothesScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
-#if __has_include("ui/entry/GuideLayer.h")
 #include "ui/entry/GuideLayer.h"
-#define HAS_GUIDE 1
-#endif
 
 namespace vardel {
 namespace {
 
 constexpr auto kScreen = "主界面";
+constexpr float kFadeSeconds = 0.6f;
 constexpr float kPollSeconds = 1.0f;
 constexpr float kSenderPause = 1.0f;
 constexpr int kDiamondChannel = 200;
@@ -44,6 +46,10 @@ DataManager& store() {
 
 Loading2& overlay() {
     return *Loading2::Inst();
+}
+
+void fade_to(Ref<Scene> next) {
+    stage().replace_scene(std::move(next), kFadeSeconds);
 }
 
 }  // namespace
@@ -62,33 +68,27 @@ Ref<MainScene> MainScene::create() {
 
 MainScene::MainScene() {
     open_analytics_account();
-    set_touch_enabled(true);
-    set_swallows_touches(false);
     creat_guideBool();
     menu_shown = store().current_guide_step() != 6;
     creat_view();
     every(0, &MainScene::update);
 
-#ifdef HAS_GUIDE
     auto* player = store().getPlayer();
     switch (store().current_guide_step()) {
         case 1:
-            add(GuideLayer::create_with_guide(1), kGuideDepth, GUIDE_LAYER_TAG);
+            add(GuideLayer::create_with_guide(1), GuideLayer::kDepth, GuideLayer::GUIDE_LAYER_TAG);
             break;
         case 5:
             player->setGuide(kGuideCompanyAgain);
-            add(GuideLayer::create_with_guide(kGuideCompanyAgain), kGuideDepth, GUIDE_LAYER_TAG);
+            add(GuideLayer::create_with_guide(kGuideCompanyAgain), GuideLayer::kDepth, GuideLayer::GUIDE_LAYER_TAG);
             break;
         case 6:
         case 8:
-            add(GuideLayer::create_with_guide(player->getGuide()), kGuideDepth, GUIDE_LAYER_TAG);
+            add(GuideLayer::create_with_guide(player->getGuide()), GuideLayer::kDepth, GuideLayer::GUIDE_LAYER_TAG);
             break;
         default:
             break;
     }
-#else
-    if (store().current_guide_step() == 5) store().getPlayer()->setGuide(kGuideCompanyAgain);
-#endif
     report_player_to_channel();
     reset_daily_gacha_counts();
     every(kPollSeconds, &MainScene::moneyUpdateStatus);
@@ -210,7 +210,8 @@ Scene* MainScene::hub_scene() {
 // The stage.
 
 void MainScene::on_enter() {
-    Layer::on_enter();
+    BaseScene::on_enter();
+    openChat(true);
     set_tilt_enabled(true);
     if (AudioManager::Inst()->getCurBGM() != "MAIN") AudioManager::Inst()->play_main_bgm();
     observe_replies();
@@ -222,7 +223,6 @@ void MainScene::on_enter() {
         delayPlay(0);
         every(10.0f, &MainScene::delayPlay);
     });
-    back_presses.arm(*this);
     if (store().current_guide_step() == 0) start_arrival_sequence();
     checkVersion();
     showTrystEntrance();
@@ -232,8 +232,7 @@ void MainScene::on_enter() {
 void MainScene::on_exit() {
     stop_observing();
     cancel_timers();
-    set_back_armed(false);
-    Layer::on_exit();
+    BaseScene::on_exit();
 }
 
 void MainScene::observe_replies() {
@@ -283,8 +282,8 @@ void MainScene::on_tilt(Vec2 gravity) {
 void MainScene::on_back() {
     const int step = store().current_guide_step();
     if (step >= 1 && step <= 6) return;
-    const bool acts = back_presses.press();
-    log_info("===== MainScene  children_num: {}", back_presses.presses());
+    const bool acts = back_key.press();
+    log_info("===== MainScene  children_num: {}", back_key.presses());
     if (!acts) return;
     const auto send_player = [] {
         auto* player = store().getPlayer();
@@ -299,11 +298,11 @@ void MainScene::on_back() {
         case 2:
             send_player();
             JNIController::setData(4);
-            back_presses.reset();
+            back_key.reset();
             JNIController::exitGame(ConfigManager::Inst()->baiOrYijie == 0 ? 0 : 1);
             break;
         case 3:
-            back_presses.reset();
+            back_key.reset();
             JNIController::exitGame(1);
             break;
         default:
@@ -386,7 +385,7 @@ void MainScene::_500CallBack() {
     }
     overlay().remove();
     AudioManager::Inst()->comfirm_effect();
-    // WIRE: QingjingScene::scene()
+    fade_to(QingjingScene::scene());
 }
 
 void MainScene::_600CallBack() {
@@ -420,7 +419,7 @@ void MainScene::haoyouCallBack() {
 }
 
 void MainScene::social_info_callback_800() {
-    // WIRE: HaoyouScene::scene()
+    fade_to(HaoyouScene::scene());
 }
 
 void MainScene::homeCallBack() {
@@ -467,7 +466,7 @@ void MainScene::_huanzhuangCallBack() {
     overlay().remove();
     AudioManager::Inst()->comfirm_effect();
     store().setClothesBool(true);
-    // WIRE: ClothesScene::create_with_type(2, 0, 0)
+    fade_to(Scene::with(ClothesScene::create_with_type(2, 0, 0)));
 }
 
 void MainScene::juqingCallBack() {
@@ -490,7 +489,7 @@ void MainScene::juqing_vipCallBack() {
 void MainScene::_504CallBack() {
     overlay().remove();
     AudioManager::Inst()->comfirm_effect();
-    // WIRE: VipQingjingScene::scene()
+    fade_to(VipQingjingScene::scene());
 }
 
 void MainScene::qiandaoCallBack(Button* sender) {

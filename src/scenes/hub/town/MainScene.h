@@ -10,7 +10,7 @@
 #include "engine/Clip.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "ui/common/BackKey.h"
+#include "ui/common/BaseScene.h"
 #include "ui/common/OVMessageBox.h"
 
 namespace vardel {
@@ -20,9 +20,8 @@ enum class TownLayer { Far, River1, River2, Four, Three, Home, Road, Near, Count
 /// The buildings, each a one-item menu of its own.
 enum class Building { Ranking, Balloon, Company, Cafe, Mailbox, Home, Shop, StoryCar, VipStoryCar, Count };
 
-class MainScene : public Layer, public OVMessageBoxDelegate {
+class MainScene : public BaseScene, public OVMessageBoxDelegate {
 public:
-    static constexpr int kGuideDepth = 500;
     static constexpr int kMonthCardDepth = 100;
     /// Drags that begin on a building scroll only after this many points sideways.
     static constexpr float kDragThreshold = 30;
@@ -170,7 +169,6 @@ private:
     std::array<Weak<Menu>, static_cast<int>(Building::Count)> buildings_;
     Weak<Sprite> envelope_;
     Weak<Button> cafe_item_;
-    BackKey back_presses;
     Weak<Button> signin_button_, welfare_button_, gashapon_button_, energy_button_;
     Weak<Sprite> coffee_sign_, balloon_label_;
     Weak<ClipRect> side_clip_;

@@ -88,7 +88,8 @@ void MainScene::showTrystEntrance() {
     menu->set_position(at);
     item->set_position({});
     three->add(menu);
-    auto note = Label::create("約會僅在周2.4.6.日開啟", {DisplayManager::fangzhengFont(), 13});
+    auto note =
+        Label::create("約會僅在周2.4.6.日開啟", {DisplayManager::fangzhengFont(), 13}, DisplayManager::defalutColor());
     three->add_at(note, at + Vec2(5, -38));
 }
 
