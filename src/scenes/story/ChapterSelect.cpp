@@ -10,7 +10,8 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "scenes/hub/town/MainScene.h"
-#include "scenes/story/StoryUi.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 
 namespace vardel {
 namespace {
@@ -112,7 +113,7 @@ void ChapterSelect::updateMan() {
     const Value entry = chapter_entry(chapter);
     if (entry.size() < 4) {
         log_warning("{}: chapter {} has no description", habits_.screen, chapter);
-        story_ui::toast("劇情資料有誤,請稍後再試");
+        PromptLayer::show("劇情資料有誤,請稍後再試");
         return;
     }
     const Vec2 centre = DisplayManager::Inst()->center();
@@ -139,7 +140,7 @@ void ChapterSelect::leftCallBack() {
 void ChapterSelect::rightCallBack() {
     if (habits_.arrows_sound) AudioManager::Inst()->common_effect();
     if (atLastCard) {
-        story_ui::toast(end_of_row_text());
+        PromptLayer::show(end_of_row_text());
         return;
     }
     leftArrow->set_enabled(false);
@@ -178,7 +179,7 @@ void ChapterSelect::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON
     if (tag == OV_BUTTON_TAGS::Confirm) {
         post(notify::kNeedShowBuyEnergy);
     } else if (tag == OV_BUTTON_TAGS::Cancel) {
-        story_ui::toast("據說體力藏在活動裏~!去看看活動吧.");
+        PromptLayer::show("據說體力藏在活動裏~!去看看活動吧.");
     }
 }
 

@@ -13,7 +13,8 @@
 #include "net/NetManager.h"
 #include "scenes/story/CollectLayer.h"
 #include "scenes/story/StoryScene.h"
-#include "scenes/story/StoryUi.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 #include "ui/entry/GuideLayer.h"
 
 namespace vardel {
@@ -156,19 +157,19 @@ void QingjingScene::startCallBack(int chapter) {
     store.onClick("情景界面", "点击开始");
     chosenChapter = chapter;
     if (chapter >= 1 && !store.getStory()->has_passed(chapter - 1)) {
-        story_ui::toast("前面章節,沒通關.");
+        PromptLayer::show("前面章節,沒通關.");
         return;
     }
     if (store.getPlayer()->energy < store.getPlayer()->story_c) {
         ask_for_energy();
         return;
     }
-    story_ui::show_wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->start_story_501(std::to_string(chapter));
 }
 
 void QingjingScene::guideStartCallBack() {
-    story_ui::show_wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->start_story_501(std::to_string(chosenChapter));
 }
 
@@ -192,7 +193,7 @@ void QingjingScene::add_guide() {
 void QingjingScene::on_enter() {
     ChapterSelect::on_enter();
     observe(reply_name(501), [this] {
-        story_ui::end_wait();
+        Loading2::Inst()->remove();
         stage().replace_scene(Scene::with(StoryScene::create_with_story_id(chosenChapter)), 0.3f);
     });
     observe(notify::kGuide_StartCallBack, [this] { guideStartCallBack(); });

@@ -11,7 +11,8 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
-#include "scenes/story/StoryUi.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 
 namespace vardel {
 namespace {
@@ -101,7 +102,7 @@ void StoryPlayer::abandon(const char* why) {
     stop_typewriter();
     leave();
     // After the change of scene, so that the toast shows on the chapter select.
-    stage().deliver([] { story_ui::toast("劇情資料有誤,請稍後再試"); });
+    stage().deliver([] { PromptLayer::show("劇情資料有誤,請稍後再試"); });
 }
 
 void StoryPlayer::on_enter() {
@@ -114,7 +115,7 @@ void StoryPlayer::on_enter() {
         return;
     }
     observe(reply_name(is_paid() ? 507 : 503), [this](const Value& reply) {
-        story_ui::end_wait();
+        Loading2::Inst()->remove();
         show_settlement(reply);
     });
     observe(notify::kLabelColorFhCallBack, [this] { LabelColorFhCallBack(); });
@@ -181,7 +182,7 @@ void StoryPlayer::finish_chapter(int kind, std::string flag) {
     set_touch_enabled(false);
     endKind = kind;
     endFlag = std::move(flag);
-    story_ui::show_wait();
+    Loading2::Inst()->show_loading();
     send_end();
 }
 

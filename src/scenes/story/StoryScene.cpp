@@ -1,5 +1,6 @@
 #include "scenes/story/StoryScene.h"
 
+#include "core/StringUtil.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/story/LabelColorLayer.h"
@@ -15,6 +16,12 @@ Ref<StoryScene> StoryScene::create_with_story_id(int storyId) {
     auto scene = make<StoryScene>();
     scene->init_with_story_id(storyId);
     return scene;
+}
+
+Value StoryScene::split(const std::string& text, const std::string& separator) {
+    Value pieces = Value::array();
+    for (const std::string& piece : StringUtil::sharedStrUtil()->split(text, separator)) pieces.push(piece);
+    return pieces;
 }
 
 DialogItem* StoryScene::line_at(int position) const {

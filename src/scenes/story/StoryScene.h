@@ -11,6 +11,8 @@ class StoryScene : public StoryPlayer {
 public:
     static Ref<StoryScene> create_with_story_id(int storyId);
     StoryScene();
+    /// The pieces of a text between separators as text values, a last piece that is not empty included.
+    static Value split(const std::string& text, const std::string& separator);
 
 protected:
     DialogItem* line_at(int position) const override;

@@ -12,7 +12,8 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/story/StoryScene.h"
-#include "scenes/story/StoryUi.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
 
 namespace vardel {
 namespace {
@@ -136,12 +137,12 @@ void VipQingjingScene::startCallBack(int chapter) {
     if (before == StoryComp::kNotBought) {
         AudioManager::Inst()->comfirm_effect();
         startPending = true;
-        story_ui::show_wait();
+        Loading2::Inst()->show_loading();
         NetManager::Inst()->buy_ios_story2_515(std::to_string(chapter));
     } else if (before == StoryComp::kCleared || chapter == 0) {
         start(chapter);
     } else {
-        story_ui::toast("前面章節,沒通關.");
+        PromptLayer::show("前面章節,沒通關.");
     }
 }
 
@@ -151,12 +152,12 @@ void VipQingjingScene::start(int chapter) {
         return;
     }
     startPending = true;
-    story_ui::show_wait();
+    Loading2::Inst()->show_loading();
     NetManager::Inst()->start_story2_509(std::to_string(chapter));
 }
 
 void VipQingjingScene::nc_buchang_113() {
-    story_ui::end_wait();
+    Loading2::Inst()->remove();
     if (!startPending) chosenChapter = 0;
     currentChapter = DataManager::Inst()->getChapterNumber();
     const int packs = tableSize / kPackSize;
@@ -176,11 +177,11 @@ void VipQingjingScene::nc_buchang_113() {
 void VipQingjingScene::on_enter() {
     ChapterSelect::on_enter();
     observe(reply_name(515), [this] {
-        story_ui::show_wait();
+        Loading2::Inst()->show_loading();
         NetManager::Inst()->start_story2_509(std::to_string(chosenChapter));
     });
     observe(reply_name(509), [this] {
-        story_ui::end_wait();
+        Loading2::Inst()->remove();
         stage().replace_scene(Scene::with(VipStoryScene::create_with_story_id(chosenChapter)), 0.3f);
     });
     observe(reply_name(113), [this] { nc_buchang_113(); });

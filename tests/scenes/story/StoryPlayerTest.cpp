@@ -5,12 +5,15 @@
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
+#include "data/LoginComp.h"
+#include "data/PlayerComp.h"
 #include "engine/Sprite.h"
 #include "scenes/story/LabelColorLayer.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/StoryScene.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/UiFixture.h"
+#include "ui/entry/GuideLayer.h"
 
 namespace vardel {
 namespace {
@@ -98,6 +101,13 @@ TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
     EXPECT_EQ(toasts, 1);
 }
 
+TEST_F(StoryPlayerTest, AChapterWithoutAScriptReturnsToTheChapterSelect) {
+    scene->add(StoryScene::create_with_story_id(99));
+    pass(1);
+    EXPECT_TRUE(dynamic_cast<QingjingScene*>(stage().running_scene()->children().front().get()));
+    EXPECT_TRUE(find_text(stage().running_scene(), "劇情資料有誤,請稍後再試"));
+}
+
 TEST_F(StoryPlayerTest, ABubbleForTheSecondFigureIsMirroredAndItsIconWobbles) {
     Sprite* head = head_with(21, 2, "1008_1");
     ASSERT_EQ(head->children().size(), 1u);
@@ -137,6 +147,73 @@ TEST_F(StoryPlayerTest, TheShadowOfCode70FillsInThirtyFourSteps) {
     frames(1);
     EXPECT_FLOAT_EQ(fill->percent(), 100);
     EXPECT_FALSE(player->is_pending(&StoryPlayer::_70CallFunc));
+}
+
+}  // namespace
+}  // namespace vardel
+
+namespace vardel {
+namespace {
+
+class StoryTutorialTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        tutorial(9, true);
+        player = scene->add(StoryScene::create_with_story_id(0));
+        frames(2);
+    }
+    void TearDown() override {
+        tutorial(0, false);
+        UiTest::TearDown();
+    }
+    static void tutorial(int step, bool phone) {
+        DataManager& store = *DataManager::Inst();
+        store.getLogin()->init_with_json(*JsonValue::parse(step ? R"({"main": {"guide": 1}})" : R"({"main": {}})"));
+        store.getPlayer()->setGuide(step);
+        store.setOpenGuideBool9(phone);
+    }
+    Button* choice(int tag) const {
+        auto* menu = player->child(StoryPlayer::kChoiceMenuTag + tag - StoryPlayer::kFirstChoiceTag);
+        return menu ? menu->child<Button>(tag) : nullptr;
+    }
+    StoryScene* player = nullptr;
+};
+
+// The story tutorial lets only the middle choice be taken, and the exit waits until it is over.
+TEST_F(StoryTutorialTest, OnlyTheMiddleChoiceWorksAndTheExitIsGrey) {
+    Node* bar = nullptr;
+    for (const auto& node : player->children()) {
+        if (!bar) bar = node->child(StoryPlayer::kBarTag);
+    }
+    ASSERT_TRUE(bar);
+    auto* exit = dynamic_cast<Button*>(bar->children().front().get());
+    ASSERT_TRUE(exit);
+    EXPECT_FALSE(exit->is_enabled());
+
+    // The prologue's eighth line asks.
+    for (int i = 0; i < 7; ++i) player->getIndex();
+    ASSERT_TRUE(player->current_line()->getArray().is_array());
+    player->getIndex();
+    frames(1);
+    ASSERT_TRUE(choice(30) && choice(31) && choice(32));
+    EXPECT_FALSE(choice(30)->is_enabled());
+    EXPECT_TRUE(choice(31)->is_enabled());
+    EXPECT_FALSE(choice(32)->is_enabled());
+    EXPECT_TRUE(player->child(GUIDE_LAYER_TAG));
+
+    // The exit is refused at the step before; at this step it clears the tutorial's flag and leaves.
+    player->fhCallBack();
+    EXPECT_FALSE(DataManager::Inst()->getOpenGuideBool9());
+    pass(0.2f);
+    EXPECT_TRUE(dynamic_cast<QingjingScene*>(stage().running_scene()->children().front().get()));
+}
+
+TEST_F(StoryTutorialTest, TheExitIsRefusedAtTheStepBefore) {
+    tutorial(8, false);
+    player->fhCallBack();
+    pass(0.2f);
+    EXPECT_EQ(stage().running_scene(), scene.get());
 }
 
 }  // namespace

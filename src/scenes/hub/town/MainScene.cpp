@@ -21,6 +21,9 @@
 #include "scenes/hub/town/EnergyLargessPanel.h"
 #include "scenes/hub/town/OperationPanel.h"
 #include "scenes/social/HaoyouScene.h"
+#include "scenes/story/QingjingScene.h"
+#include "scenes/story/VipQingjingScene.h"
+#include "scenes/wardrobe/ClothesScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
@@ -382,7 +385,7 @@ void MainScene::_500CallBack() {
     }
     overlay().remove();
     AudioManager::Inst()->comfirm_effect();
-    // WIRE: QingjingScene::scene()
+    fade_to(QingjingScene::scene());
 }
 
 void MainScene::_600CallBack() {
@@ -463,7 +466,7 @@ void MainScene::_huanzhuangCallBack() {
     overlay().remove();
     AudioManager::Inst()->comfirm_effect();
     store().setClothesBool(true);
-    // WIRE: ClothesScene::create_with_type(2, 0, 0)
+    fade_to(Scene::with(ClothesScene::create_with_type(2, 0, 0)));
 }
 
 void MainScene::juqingCallBack() {
@@ -486,7 +489,7 @@ void MainScene::juqing_vipCallBack() {
 void MainScene::_504CallBack() {
     overlay().remove();
     AudioManager::Inst()->comfirm_effect();
-    // WIRE: VipQingjingScene::scene()
+    fade_to(VipQingjingScene::scene());
 }
 
 void MainScene::qiandaoCallBack(Button* sender) {
