@@ -1,10 +1,13 @@
 include(GoogleTest)
 
-# A static library of every source below FOLDER, its main.cpp aside.
+# A static library of every source below FOLDER, its main.cpp and any sources matching EXCLUDE aside.
 function(vardel_library name folder)
-  cmake_parse_arguments(ARG "OPTIMISED" "" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "OPTIMISED" "EXCLUDE" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   add_library(${name} STATIC ${sources} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   if(ARG_OPTIMISED AND NOT CMAKE_BUILD_TYPE)

@@ -14,6 +14,8 @@ namespace vardel::server {
 namespace slot {
 inline constexpr int kHair = 1, kTop = 3, kTrousers = 4, kShoes = 6, kAccessories = 7, kMakeUp = 9;
 inline constexpr int kFirstAccessory = 11, kLastAccessory = 20;
+inline constexpr int kWideAccessory = 20;
+inline constexpr int kCoveredAccessories[] = {13, 14};
 }  // namespace slot
 
 inline constexpr int kIdsPerPart = 10000;

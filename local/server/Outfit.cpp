@@ -9,8 +9,14 @@ namespace {
 
 constexpr int kFullMatch = 100;
 
+// Slot 20 covers what slots 13 and 14 hold.
+bool covers(const Item& wide, const Item& narrow) {
+    return wide.slot == slot::kWideAccessory && std::ranges::count(slot::kCoveredAccessories, narrow.slot) > 0;
+}
+
 bool clash(const Item& a, const Item& b) {
-    return a.slot == b.slot || (a.is_dress && b.slot == slot::kTrousers) || (b.is_dress && a.slot == slot::kTrousers);
+    return a.slot == b.slot || (a.is_dress && b.slot == slot::kTrousers) || (b.is_dress && a.slot == slot::kTrousers) ||
+           covers(a, b) || covers(b, a);
 }
 
 int weight_of(const Item& item) {

@@ -2,12 +2,23 @@
 
 #include "engine/Stage.h"
 #include "scenes/hub/identity/IdentityPanel.h"
+#include "scenes/hub/shop/CoinExchangePanel.h"
+#include "scenes/hub/shop/EnergyBuyPanel.h"
+#include "scenes/hub/shop/PurchasePanel.h"
+#include "scenes/hub/town/MainScene.h"
+#include "scenes/social/chat/ChatBar.h"
+#include "scenes/social/chat/ChatPanel.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/entry/LoginScene.h"
 #include "ui/entry/YiJieLoginScene.h"
 
 namespace vardel {
+namespace {
+
+constexpr float kFadeSeconds = 0.6f;
+
+}  // namespace
 
 void GameShell::show_login(LoginScreen screen, const std::string& message) {
     stage().replace_scene(screen == LoginScreen::Account ? LoginScene::scene() : YiJieLoginScene::scene());
@@ -24,19 +35,19 @@ void GameShell::toast(const std::string& text) {
 }
 
 void GameShell::go_to_hub() {
-    // PENDING-WIRE: MainScene
+    stage().replace_scene(MainScene::scene(), kFadeSeconds);
 }
 
-void GameShell::open_diamond_shop(Vec2) {
-    // PENDING-WIRE: PurchasePanel
+void GameShell::open_diamond_shop(Vec2 from) {
+    PurchasePanel::create()->show_from(from);
 }
 
 void GameShell::open_coin_exchange() {
-    // PENDING-WIRE: CoinExchangePanel
+    CoinExchangePanel::create()->show();
 }
 
 void GameShell::open_energy_purchase() {
-    // PENDING-WIRE: EnergyBuyPanel
+    EnergyBuyPanel::create()->show();
 }
 
 void GameShell::open_identity_form(Vec2 from) {
@@ -44,11 +55,11 @@ void GameShell::open_identity_form(Vec2 from) {
 }
 
 Ref<ChatTicker> GameShell::make_chat_bar() {
-    return Shell::make_chat_bar();  // PENDING-WIRE: ChatBar
+    return ChatBar::create();
 }
 
 Ref<Node> GameShell::make_chat_panel(bool from_chat_bar) {
-    return Shell::make_chat_panel(from_chat_bar);  // PENDING-WIRE: ChatPanel
+    return ChatPanel::create(from_chat_bar);
 }
 
 }  // namespace vardel

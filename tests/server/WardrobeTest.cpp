@@ -25,6 +25,29 @@ TEST_F(Wardrobe, BuysAllOrNothing) {
     EXPECT_EQ(ok(400)["clothes"]["7"], json("[70001]"));
 }
 
+TEST_F(Wardrobe, KeepsTheDressAndSlotRules) {
+    set("coin", 1000);
+    set("piece", 100);
+    for (const char* worn : {
+             R"("ondress": {"3": 30002, "4": 40001})",                     // A dress over trousers.
+             R"("ondress": {}, "ornaments": {"13": 70013, "20": 70020})",  // Slot 20 covers slot 13...
+             R"("ondress": {}, "ornaments": {"14": 70014, "20": 70020})",  // ...and slot 14.
+             R"("ondress": {}, "ornaments": {"14": 70013})",               // An accessory in another's slot.
+         }) {
+        EXPECT_TRUE(refused(403, fmt::format("{{{}}}", worn))) << worn;
+    }
+    const Value beside = ok(403, R"({"ondress": {"3": 30002, "4": 40000}, "ornaments": {"13": 70013, "14": 70014}})");
+    EXPECT_EQ(beside["newclothes"], json("[30002, 70013, 70014]"));
+    EXPECT_EQ(beside["show"]["ornaments"]["20"], 70000);
+    EXPECT_EQ(beside["show"]["ondress"]["4"], 40000);
+
+    // What she owns already is not bought again, and is not new.
+    const Value wide = ok(403, R"({"ondress": {"3": 30002}, "ornaments": {"20": 70020}})");
+    EXPECT_EQ(wide["newclothes"], json("[70020]"));
+    EXPECT_EQ(wide["player"]["coin"], 1000 - 30);  // 10 for each accessory.
+    EXPECT_EQ(number("piece"), 100 - 30);
+}
+
 TEST_F(Wardrobe, TheDuelOutfitIsSeparate) {
     const Value saved = ok(405, R"({"ondress": {"1": 10002}})");
     EXPECT_EQ(saved["competition"]["ondress"]["1"], 10002);

@@ -32,8 +32,10 @@ TEST_F(LocalServer, APlayerRegistersIsNamedPollsAndChats) {
     net->save_nickname_904("晴嵐");
     expect(reply_name(904));
     EXPECT_EQ(store->getShow()->nickname(), "晴嵐");
+    // The poll's reply may come back within the frames that pass, so listen first.
+    watch(reply_name(910));
     pass(61, 1);
-    expect(reply_name(910));
+    EXPECT_THAT(outcome(), ElementsAre(reply_name(910)));
 
     WebSocket other(io);
     other.next_layer().connect({boost::asio::ip::address_v4::loopback(), listener.ports().chat});

@@ -1,0 +1,14 @@
+// Diamonds for energy, a few times a day, and never beyond a full bar.
+#pragma once
+
+#include "scenes/hub/shop/ExchangePanel.h"
+
+namespace vardel {
+
+class EnergyBuyPanel : public ExchangePanel {
+public:
+    static Ref<EnergyBuyPanel> create();
+    EnergyBuyPanel();
+};
+
+}  // namespace vardel

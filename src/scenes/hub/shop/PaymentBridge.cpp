@@ -1,0 +1,153 @@
+#include "scenes/hub/shop/PaymentBridge.h"
+
+#include <fmt/core.h>
+
+#include "core/JNIController.h"
+#include "core/Notifications.h"
+#include "core/SettingKeys.h"
+#include "data/DataManager.h"
+#include "engine/Host.h"
+#include "engine/Lasting.h"
+#include "engine/Log.h"
+#include "engine/Stage.h"
+#include "net/NetManager.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/PromptLayer.h"
+
+namespace vardel {
+namespace {
+
+constexpr float kPollSeconds = 1.0f;
+// The Java part closes its payment screen first.
+constexpr float kConfirmDelay = 0.8f;
+constexpr int kNoProduct = 100;
+
+constexpr auto kPaymentFailed = "支付失敗";
+
+constexpr int kStoreChannel = 200;
+constexpr int kChannelOfItsOwn = 201;
+
+}  // namespace
+
+PayRoute pay_route(int can, int login_kind, int open_pay) {
+    if (can == kChannelOfItsOwn) return PayRoute::Channel;
+    if (can != kStoreChannel || login_kind < 0 || login_kind > 3) return PayRoute::Nothing;
+    if (open_pay != 1) return PayRoute::IntentOnly;
+    return login_kind == 0 ? PayRoute::StoreReceipt : PayRoute::Bridge;
+}
+
+PaymentBridge* PaymentBridge::Inst() {
+    return &lasting<PaymentBridge>();
+}
+
+const char* PaymentBridge::order_key() const {
+    return goods_ == PaidGoods::Diamonds ? setting::kOrderId171 : setting::kOrderId173;
+}
+
+void PaymentBridge::start(PaidGoods goods, Node* panel) {
+    if (is_busy()) return;
+    goods_ = goods;
+    panel_ = panel;
+    step_ = Step::CreatingOrder;
+    Loading2::Inst()->show_loading();
+    JNIController::isCreatPay(goods == PaidGoods::Diamonds ? JNIController::getPayId() : kMonthCardPayId);
+    every(kPollSeconds, &PaymentBridge::updateCreatPay);
+}
+
+void PaymentBridge::updateCreatPay(float) {
+    Loading2::Inst()->remove();
+    const int status = JNIController::getCreatSmsStatus();
+    if (status == kFailed) {
+        cancel(&PaymentBridge::updateCreatPay);
+        return fail();
+    }
+    if (status != kSucceeded) return;
+    JNIController::setCreatSmsStatus(0);
+    cancel(&PaymentBridge::updateCreatPay);
+    const std::string order = JNIController::getCpOrderId();
+    auto* store = DataManager::Inst();
+    if (goods_ == PaidGoods::Diamonds) {
+        settings().set(order_key(), order);
+        settings().flush();
+        store->onChargeRequest(order, fmt::format("{}鑽石", JNIController::getGoldStatus()),
+                               JNIController::getMoneyStatus(), 0);
+        JNIController::isGamePay(JNIController::getPayId());
+    } else {
+        log_info("<><><><><><> updateCreatPay");
+        store->onChargeRequest(order, "月卡", JNIController::getMoneyStatus(), 0);
+        settings().set(order_key(), order);
+        settings().flush();
+        JNIController::isGamePay(kMonthCardPayId);
+    }
+    step_ = Step::Paying;
+    every(kPollSeconds, &PaymentBridge::updatePay);
+}
+
+void PaymentBridge::updatePay(float) {
+    Loading2::Inst()->remove();
+    const int status = JNIController::getSmsStatus();
+    if (status == kFailed) {
+        cancel(&PaymentBridge::updatePay);
+        return fail();
+    }
+    if (status != kSucceeded) return;
+    JNIController::setSmsStatus(0);
+    if (goods_ == PaidGoods::Diamonds) {
+        settings().set(setting::kPayBool, false);
+    } else {
+        log_info("<><><><><><> updatePay");
+    }
+    cancel(&PaymentBridge::updatePay);
+    step_ = Step::Confirming;
+    Loading2::Inst()->show_loading();
+    after(kConfirmDelay, "send_confirmation", [this] { send_confirmation(); });
+}
+
+void PaymentBridge::send_confirmation() {
+    Loading2::Inst()->show_loading();
+    ++confirmations_out_;
+    observe(reply_name(171), [this] { on_confirmed(setting::kOrderId171); });
+    observe(reply_name(173), [this] { on_confirmed(setting::kOrderId173); });
+    if (goods_ == PaidGoods::Diamonds) {
+        // The pay id is read now, after the payment, as the Java part keeps it.
+        NetManager::Inst()->diam_purchase_immediately_171(fmt::format("vardel_{}", JNIController::getPayId()));
+    } else {
+        NetManager::Inst()->monthly_purchase_immediately_173();
+    }
+    step_ = Step::Idle;
+}
+
+void PaymentBridge::on_confirmed(const char* order_key) {
+    Loading2::Inst()->remove();
+    settings().set(order_key, "");
+    settings().flush();
+    DataManager::Inst()->onChargeSuccess(JNIController::getCpOrderId());
+    post(notify::kUpdataMoney);
+    if (--confirmations_out_ <= 0) {
+        confirmations_out_ = 0;
+        stop_observing(reply_name(171));
+        stop_observing(reply_name(173));
+    }
+}
+
+void PaymentBridge::fail() {
+    step_ = Step::Idle;
+    Node* panel = panel_;
+    forget_failed_order(panel && panel->parent() ? panel->parent() : nullptr);
+    // The step that failed owns its status word.
+    if (JNIController::getCreatSmsStatus() == kFailed) JNIController::setCreatSmsStatus(0);
+    if (JNIController::getSmsStatus() == kFailed) JNIController::setSmsStatus(0);
+}
+
+void PaymentBridge::forget_failed_order(Node* toast_parent) {
+    Loading2::Inst()->remove();
+    settings().set(setting::kCpOrderId, "");
+    settings().set(setting::kProductIndex, kNoProduct);
+    settings().set(setting::kPayBool, false);
+    settings().flush();
+    if (Node* parent = toast_parent ? toast_parent : stage().running_scene()) {
+        PromptLayer::create()->show_prompt(parent, kPaymentFailed);
+    }
+}
+
+}  // namespace vardel

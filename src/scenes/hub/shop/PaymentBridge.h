@@ -1,0 +1,68 @@
+// A purchase with real money, which the app around the game creates as an order and pays, and which the game server
+// is then told of. It outlives the panel that started it, so that closing the panel loses no paid order.
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/Node.h"
+
+namespace vardel {
+
+/// What is bought: the diamonds of a product (confirmed by cid 171), or the month card (cid 173).
+enum class PaidGoods { Diamonds, MonthCard };
+
+/// How a tap on a product pays, by the channel ("can"), the kind of login and the payment switch of the
+/// configuration.
+enum class PayRoute {
+    Nothing,
+    /// Only the analytics event of the intent.
+    IntentOnly,
+    /// The store's receipt is checked by the game server (cid 107).
+    StoreReceipt,
+    /// The Java part creates an order and pays it, both polled here.
+    Bridge,
+    /// The Java part pays by itself; the hub's poll confirms it.
+    Channel,
+};
+PayRoute pay_route(int can, int login_kind, int open_pay);
+
+/// The Java part's two status words read 1 when a step succeeded and 2 when it failed; anything else means "not yet".
+class PaymentBridge : public Owner {
+public:
+    static constexpr int kSucceeded = 1;
+    static constexpr int kFailed = 2;
+    static constexpr int kMonthCardPayId = 9;
+
+    static PaymentBridge* Inst();
+
+    /// From the tap that starts a purchase until its confirmation is sent. A tap meanwhile would hand over another
+    /// product and have the wrong one confirmed, so the panels ignore it.
+    bool is_busy() const { return step_ != Step::Idle; }
+
+    /// The product has been handed over: asks for an order, then for the payment, polling each step every second.
+    /// A failure is told on the parent of `panel` while it is there.
+    void start(PaidGoods goods, Node* panel);
+
+    /// What either step does when the Java part reports a failure: forget the order and say so.
+    static void forget_failed_order(Node* toast_parent);
+
+    // The steps, public for the sake of their names in the timers.
+    void updateCreatPay(float);
+    void updatePay(float);
+
+private:
+    enum class Step { Idle, CreatingOrder, Paying, Confirming };
+
+    void send_confirmation();
+    void on_confirmed(const char* order_key);
+    void fail();
+    const char* order_key() const;
+
+    Step step_ = Step::Idle;
+    PaidGoods goods_ = PaidGoods::Diamonds;
+    Weak<Node> panel_;
+    int confirmations_out_ = 0;
+};
+
+}  // namespace vardel

@@ -1,0 +1,43 @@
+// The messages of the world chat window, oldest at the top; a touch on another player's name offers friendship.
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/TableView.h"
+
+namespace vardel {
+
+struct ChatItem;
+
+class ChatTableView : public Layer {
+public:
+    static constexpr int kMostRows = 100;
+
+    static Ref<ChatTableView> create() { return make<ChatTableView>(); }
+    ChatTableView();
+
+    void insertMessage();
+    void config_cell(Node& cell, int row);
+    void addfriend_callback_803();
+    /// The friend request that a confirmed question box asks for.
+    void message_box_did_selected_button(const std::string& id, int type, int tag);
+
+    /// The stored message that a row shows: the newest hundred, newest last.
+    static int message_index(int row, int count);
+    static int row_count(int count);
+
+    TableView* table() const { return table_; }
+    void on_enter() override;
+    void on_exit() override;
+
+private:
+    float row_height(int row) const;
+    void touched(int row);
+
+    TableView* table_;
+    float last_height_ = 60;
+    bool asked_ = false;
+};
+
+}  // namespace vardel

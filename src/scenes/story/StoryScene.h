@@ -1,0 +1,44 @@
+// The player of the ordinary chapters, and of the paid ones. They differ in their files, their end, and in that
+// only the ordinary chapters introduce characters and teach the tutorial.
+#pragma once
+
+#include "scenes/story/Dialogs.h"
+#include "scenes/story/StoryPlayer.h"
+
+namespace vardel {
+
+class StoryScene : public StoryPlayer {
+public:
+    static Ref<StoryScene> create_with_story_id(int storyId);
+    StoryScene();
+
+protected:
+    DialogItem* line_at(int position) const override;
+    bool load_lines(const std::string& path) override;
+    void send_end() override;
+    void show_settlement(const Value& reply) override;
+    Ref<Node> make_review(const std::string& page) override;
+    void leave() override;
+
+private:
+    Ref<Dialogs> dialogs;
+};
+
+class VipStoryScene : public StoryPlayer {
+public:
+    static Ref<VipStoryScene> create_with_story_id(int storyId);
+    VipStoryScene();
+
+protected:
+    DialogItem* line_at(int position) const override;
+    bool load_lines(const std::string& path) override;
+    void send_end() override;
+    void show_settlement(const Value& reply) override;
+    Ref<Node> make_review(const std::string& page) override;
+    void leave() override;
+
+private:
+    Ref<VipDialogs> dialogs;
+};
+
+}  // namespace vardel

@@ -1,0 +1,84 @@
+// What the worn, unowned clothes cost, the buy button, and the banner that a purchase ends with.
+#include "core/AudioManager.h"
+#include "core/ConfigManager.h"
+#include "core/DisplayManager.h"
+#include "core/Notifications.h"
+#include "data/Components.h"
+#include "data/DataManager.h"
+#include "scenes/wardrobe/ClothesScene.h"
+
+namespace vardel {
+namespace {
+
+constexpr int kGuideBuyStep = 6;
+constexpr float kBannerRise = 44;
+
+int sum(wardrobe::Currency currency) {
+    ClothesComp* clothes = DataManager::Inst()->getClothes();
+    return wardrobe::price_sum(ConfigManager::Inst()->clothes(), clothes->MyClothesTemp(), *clothes, currency);
+}
+
+}  // namespace
+
+// The three sums are what the save would charge; they change nothing, so the price display may take them often.
+int ClothesScene::haveEnoughCoin() const {
+    return sum(wardrobe::Currency::Coin);
+}
+
+int ClothesScene::haveEnoughGold() {
+    return sum(wardrobe::Currency::Diamond);
+}
+
+int ClothesScene::haveEnoughDebris() {
+    return sum(wardrobe::Currency::Fragment);
+}
+
+void ClothesScene::buyClothesMethods() {
+    ClothesComp* clothes = DataManager::Inst()->getClothes();
+    purchaseLog += wardrobe::purchase_log(ConfigManager::Inst()->clothes(), clothes->MyClothesTemp(), *clothes);
+}
+
+void ClothesScene::buyCallBack() {
+    AudioManager::Inst()->common_effect();
+    DataManager* store = DataManager::Inst();
+    store->onClick("换装界面", "点击购买");
+    if (successBannerShown) {
+        successBannerShown = false;
+        removeAllSpr();
+    }
+    if (store->current_guide_step() == kGuideBuyStep) post(notify::kCloseSwallowEnabled);
+    ClothesComp* clothes = store->getClothes();
+    if (!wardrobe::wears_unowned(clothes->MyClothesTemp(), *clothes)) return toast("沒有可購買的衣飾!");
+    // A buy is not a start: its save reply must not go on to submit the challenge.
+    startRequested = false;
+    purchaseMode = PurchaseMode::Buy;
+    saveClothesMethods();
+}
+
+void ClothesScene::create_buySuccess() {
+    successBannerShown = true;
+    DisplayManager* display = DisplayManager::Inst();
+    auto banner = Sprite::create("res/pic/clothesScene/gj_tiao.png");
+    if (banner->width() > 0) banner->set_scale(display->W() / banner->width());
+    auto* shown = add_at(banner, display->center(), 1000, kBannerTag);
+    successBanner = shown;
+    shown->add_at(Sprite::create("res/pic/clothesScene/gj_buySuccess.png"), shown->middle(), {}, kBannerTextTag);
+    shown->run(act::sequence({act::move_by(0.3f, {0, kBannerRise}), act::show()}));
+    auto* light = add_at(Sprite::create("res/pic/clothesScene/gj_guang.png"),
+                         {0.5f * display->W(), 0.5f * display->H() + kBannerRise}, 998, kBannerLightTag);
+    light->run(act::forever(act::rotate_by(4, 360)));
+}
+
+void ClothesScene::removeAllSpr() {
+    for (const int tag : {kBannerTag, kBannerTextTag, kBannerLightTag, kBannerExtraTag}) {
+        while (child(tag)) remove_child(tag);
+    }
+}
+
+void ClothesScene::removeAnimation() {
+    if (!successBannerShown) return;
+    successBannerShown = false;
+    removeAllSpr();
+}
+
+}  // namespace vardel

@@ -1,0 +1,262 @@
+// Saving the outfit, which is also how clothes are bought, and handing it in to the challenge that opened the
+// wardrobe: a daily task, a mystery event or a tryst.
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/AudioManager.h"
+#include "core/ConfigManager.h"
+#include "core/Notifications.h"
+#include "core/StringUtil.h"
+#include "data/Components.h"
+#include "data/DataManager.h"
+#include "engine/Log.h"
+#include "net/NetManager.h"
+#include "scenes/wardrobe/ClothesScene.h"
+#include "scenes/wardrobe/ClothesTableView.h"
+
+namespace vardel {
+namespace {
+
+using wardrobe::Mode;
+
+constexpr auto kScreen = "换装界面";
+constexpr auto kSentBack = "有不能購買的衣飾,已經送回商店!";
+/// A task takes this much energy; the server refuses less.
+constexpr int kTaskEnergy = 9;
+constexpr int kGuideTryOnStep = 4;
+/// The clothes-buying extra task counts at most this many.
+constexpr int kMostCounted = 5;
+
+DataManager* store() {
+    return DataManager::Inst();
+}
+
+const Value& catalogue() {
+    return ConfigManager::Inst()->clothes();
+}
+
+}  // namespace
+
+void ClothesScene::saveCallBack() {
+    AudioManager::Inst()->common_effect();
+    store()->onClick(kScreen, "点击保存");
+    if (successBannerShown) {
+        successBannerShown = false;
+        removeAllSpr();
+    }
+    if (saveItem) saveItem->set_enabled(false);
+    purchaseMode = PurchaseMode::Save;
+    saveClothesMethods();
+}
+
+void ClothesScene::startCallBack() {
+    AudioManager::Inst()->common_effect();
+    purchaseLog.clear();
+    store()->onClick(kScreen, "点击开始任务");
+    if (successBannerShown) {
+        successBannerShown = false;
+        removeAllSpr();
+    }
+    const wardrobe::StartCheck check = wardrobe::check_start(store()->getClothes()->MyClothesTemp(), catalogue());
+    if (!check.problem.empty()) return toast(check.problem);
+    if (check.ready) startMethods();
+}
+
+void ClothesScene::saveClothesMethods() {
+    purchaseLog.clear();
+    if (send_back(SendBackFlow::Save)) return;
+    pay_and_save(SendBackFlow::Save);
+}
+
+void ClothesScene::startMethods() {
+    if (send_back(SendBackFlow::Start)) return;
+    pay_and_save(SendBackFlow::Start);
+}
+
+bool ClothesScene::send_back(SendBackFlow flow) {
+    ClothesComp* clothes = store()->getClothes();
+    OutfitDictionary& suit = clothes->MyClothesTemp();
+    const int phase = store()->getPlayer()->phase;
+    const int fragments = store()->getOperation()->getPiece();
+    bool sent = false;
+    for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
+        for (const Value& item : catalogue()[part].items()) {
+            const int id = item["id"].as_int();
+            const bool on_sale = item["sale"].as_int() != 0;
+            const bool examined = on_sale || (flow == SendBackFlow::Save && clothes->is_owned(part, id));
+            if (!examined) continue;
+            if (part != outfit::kAccessoryPart) {
+                if (suit[part].as_int() != id) continue;
+                if (!wardrobe::must_send_back(item, part, phase, *clothes, fragments, haveEnoughDebris())) continue;
+                suit.set(part, updataClothes(part));
+                ChangeClothes(updataClothes(part));
+                toast(kSentBack);
+                sent = true;
+                continue;
+            }
+            bool taken = false;
+            for (int slot = outfit::kFirstSlot; slot <= outfit::kLastSlot; ++slot) {
+                if (suit[part][slot].as_int() != id) continue;
+                if (!wardrobe::must_send_back(item, part, phase, *clothes, fragments, haveEnoughDebris())) continue;
+                const int own_slot = item["sub_part"].as_int();
+                suit.edit(outfit::kAccessoryPart).set(own_slot, wardrobe::kEmptySlot);
+                ChangeShipin(wardrobe::kEmptySlot, own_slot);
+                taken = true;
+            }
+            if (taken) toast(kSentBack);
+            sent |= taken;
+        }
+    }
+    if (!sent) return false;
+    // What was locked has gone, so the notice must not go on saying so.
+    update_locked_notice();
+    post(notify::kButtonStatus);
+    post(notify::kCreatMoney);
+    if (itemList) itemList->clothesUpdateTableCell();
+    // What is left may be saved at once.
+    updataSaveItemStatus();
+    return true;
+}
+
+void ClothesScene::pay_and_save(SendBackFlow flow) {
+    const PlayerComp& player = *store()->getPlayer();
+    const int fragments = store()->getOperation()->getPiece();
+    const bool affordable =
+        player.coin >= haveEnoughCoin() && player.diam >= haveEnoughGold() && fragments >= haveEnoughDebris();
+    if (!affordable) {
+        updataSaveItemStatus();
+        if (player.diam < haveEnoughGold()) return ask("鑽石不夠,是否儲值?", OV_BUTTON_TYPE::NeedDiamonds);
+        if (player.coin < haveEnoughCoin()) return ask("金幣不夠,是否儲值?", OV_BUTTON_TYPE::NeedCoins);
+        if (fragments < haveEnoughDebris()) toast("碎片不夠");
+        return;
+    }
+    if (haveEnoughGold() == 0 && haveEnoughDebris() == 0 && haveEnoughCoin() == 0) purchaseMode = PurchaseMode::Save;
+    buyClothesMethods();
+    {
+        ClothesComp* clothes = store()->getClothes();
+        pendingBought = 0;
+        for (const auto currency : {wardrobe::Currency::Diamond, wardrobe::Currency::Fragment}) {
+            pendingBought += static_cast<int>(
+                wardrobe::payable_items(catalogue(), clothes->MyClothesTemp(), *clothes, currency).size());
+        }
+    }
+    if (flow == SendBackFlow::Start) {
+        if (store()->current_guide_step() == kGuideTryOnStep) {
+            store()->onEvent("引导事件", "引导界面", "完成引导第4步");
+        }
+        startRequested = true;
+    }
+    show_wait();
+    // The wait overlay holds every touch until the reply; a refused save may then be pressed again.
+    updataSaveItemStatus();
+    const OutfitDictionary& suit = store()->getClothes()->MyClothesTemp();
+    if (current_mode() == Mode::Duel) {
+        NetManager::Inst()->save_competition_dress_405(suit);
+    } else {
+        NetManager::Inst()->new_save_dressed_403(suit);
+    }
+}
+
+void ClothesScene::Http_Finished_401() {
+    for (const std::string& entry : StringUtil::sharedStrUtil()->split(purchaseLog, ";")) {
+        const auto pieces = StringUtil::sharedStrUtil()->split(entry, "_");
+        if (pieces.size() == 2) store()->onPurchase(pieces[0], 1, std::atof(pieces[1].c_str()));
+    }
+    AudioManager::Inst()->buy_effect();
+    if (store()->getTaskGameBool6()) {
+        store()->setTaskGameIndex6(std::min(kMostCounted, store()->getTaskGameIndex6() + pendingBought));
+    }
+    pendingBought = 0;
+
+    const bool started = std::exchange(startRequested, false);
+    switch (current_mode()) {
+        case Mode::Task:
+            if (started) {
+                go_fitting_room();
+            } else {
+                end_wait();
+            }
+            break;
+        case Mode::Mystery:
+            if (started) {
+                show_wait();
+                NetManager::Inst()->commit_mystery_613(mysteryCategory);
+            } else {
+                end_wait();
+            }
+            break;
+        case Mode::Tryst:
+            if (started) {
+                NetManager::Inst()->start_tryst_task_623();
+            } else {
+                end_wait();
+            }
+            break;
+        default:
+            end_wait();
+            break;
+    }
+
+    if (purchaseMode == PurchaseMode::None) return;
+    const PurchaseMode shown = std::exchange(purchaseMode, PurchaseMode::None);
+    post(notify::kButtonStatus);
+    post(notify::kCreatMoney);
+    post(notify::kUpdataMoney);
+    if (itemList) itemList->clothesUpdateTableCell();
+    if (shown == PurchaseMode::Buy) return create_buySuccess();
+    // Saved as it is: nothing to save again until the outfit changes.
+    if (saveItem) saveItem->set_enabled(false);
+    toast("保存成功!");
+}
+
+void ClothesScene::go_fitting_room() {
+    if (store()->getPlayer()->energy >= kTaskEnergy) {
+        NetManager::Inst()->commit_mission_603(getTaskId(taskNumber - 1));
+        return;
+    }
+    end_wait();
+    ask("體力不夠,是否購買體力.", OV_BUTTON_TYPE::YesNo);
+}
+
+int ClothesScene::getTaskId(int index) const {
+    const std::string id = store()->getTaskSource()[index]["id"].as_string();
+    for (const Value& task : ConfigManager::Inst()->mission().items()) {
+        if (!id.empty() && task["id"].as_string() == id) return std::atoi(id.c_str());
+    }
+    return 0;
+}
+
+void ClothesScene::Http_Finished_603(const Value& result) {
+    const int rating = result["rating"].as_int();
+    const int coin = result["coin"].as_int();
+    const int energy = result["energy"].as_int();
+    const std::string clothes = result["clothes"].as_string();
+    const bool levelup = result["levelup"].as_bool();
+    store()->onCompleted(store()->getTaskSource()[taskNumber - 1]["id"].as_string());
+    log_info("task rated {} stars: {} coins, {} energy, clothes {}, level up {}", rating, coin, energy, clothes,
+             levelup);
+    // WIRE: TaskSettlementLayer2::create(rating, coin, energy, clothes, levelup)
+}
+
+void ClothesScene::_605CallBack() {
+    end_wait();
+    backKeyCount = 0;
+    store()->setClothesBool(false);
+    // The extra task is over: a later wardrobe must not report it again.
+    store()->setTaskGameBool6(false);
+    store()->setTaskGameIndex6(0);
+    // WIRE: TaskScene::create(false)
+}
+
+void ClothesScene::after_commit_mystery_613(const Value& result) {
+    log_info("mystery rated {} stars: {} coins, {} energy", result["rating"].as_int(), result["coin"].as_int(),
+             result["energy"].as_int());
+    // WIRE: TaskSettlementLayer2::create(rating, coin, energy)
+}
+
+void ClothesScene::after_start_tryst_task_623() {
+    go_to_hub();
+}
+
+}  // namespace vardel

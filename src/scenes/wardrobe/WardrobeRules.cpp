@@ -1,0 +1,233 @@
+#include "scenes/wardrobe/WardrobeRules.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+namespace vardel::wardrobe {
+namespace {
+
+using outfit::kAccessoryPart;
+using outfit::kFirstSlot;
+using outfit::kLastSlot;
+using outfit::nothing_worn;
+
+int id_of(const Value& item) {
+    return item["id"].as_int();
+}
+
+const Value& find_item(const Value& catalogue, int part, int id) {
+    static const Value none;
+    for (const Value& item : catalogue[part].items()) {
+        if (id_of(item) == id) return item;
+    }
+    return none;
+}
+
+bool is_on_sale(const Value& item) {
+    return item["sale"].as_int() != 0;
+}
+
+void set_slot(OutfitDictionary& suit, int slot, int id) {
+    suit.edit(kAccessoryPart).set(slot, id);
+}
+
+bool shares_tag(const Value& item, const std::vector<int>& tags) {
+    if (item["tag1"].as_int() == 0) return true;  // An item without tags suits every task.
+    return std::ranges::any_of(std::initializer_list<const char*>{"tag1", "tag2", "tag3"}, [&](const char* key) {
+        const int tag = item[key].as_int();
+        return tag != 0 && std::ranges::count(tags, tag) > 0;
+    });
+}
+
+}  // namespace
+
+int worn_id(const OutfitDictionary& suit, int part, int slot) {
+    return part == kAccessoryPart ? suit[kAccessoryPart][slot].as_int() : suit[part].as_int();
+}
+
+bool is_worn(const OutfitDictionary& suit, const Value& item) {
+    const int id = id_of(item);
+    return worn_id(suit, outfit::part_of(id), item["sub_part"].as_int()) == id;
+}
+
+Tap tap_item(OutfitDictionary& suit, const Value& item, const Value& catalogue) {
+    const int id = id_of(item);
+    const int part = outfit::part_of(id);
+    const int sub = item["sub_part"].as_int();
+    if (worn_id(suit, part, sub) == id) {
+        const int bare = nothing_worn(part);
+        if (part == kAccessoryPart) {
+            set_slot(suit, sub, kEmptySlot);
+            return {.took_off = true, .shown = bare, .removed_accessory = id};
+        }
+        suit.set(part, bare);
+        return {.took_off = true, .shown = bare};
+    }
+    if (part == kAccessoryPart) {
+        if (sub == kFirstSharedSlot || sub == kSecondSharedSlot) set_slot(suit, kExclusiveSlot, kEmptySlot);
+        if (sub == kExclusiveSlot) {
+            set_slot(suit, kFirstSharedSlot, kEmptySlot);
+            set_slot(suit, kSecondSharedSlot, kEmptySlot);
+        }
+        set_slot(suit, sub, id);
+    } else if (part == kTop) {
+        if (sub == kDress) suit.set(kTrousers, nothing_worn(kTrousers));
+        suit.set(kTop, id);
+    } else if (part == kTrousers) {
+        const Value& top = find_item(catalogue, kTop, suit[kTop].as_int());
+        if (top["sub_part"].as_int() == kDress) suit.set(kTop, nothing_worn(kTop));
+        suit.set(kTrousers, id);
+    } else {
+        suit.set(part, id);
+    }
+    return {.shown = id};
+}
+
+Value listed_items(const Value& catalogue, int part, const ClothesComp& owned) {
+    Value list = Value::array();
+    for (const Value& item : catalogue[part].items()) {
+        if (is_on_sale(item) || owned.is_owned(part, id_of(item))) list.push(item);
+    }
+    return list;
+}
+
+Value filtered_items(const Value& catalogue, int part, const ClothesComp& owned, const std::vector<int>& tags) {
+    Value list = Value::array();
+    const Value listed = listed_items(catalogue, part, owned);
+    for (const Value& item : listed.items()) {
+        if (shares_tag(item, tags)) list.push(item);
+    }
+    return list;
+}
+
+namespace {
+
+/// Calls `found(item, part)` for each worn catalogue item that is on sale, in catalogue order, and for an
+/// accessory once for each slot that holds it.
+template <class F>
+void for_each_worn_on_sale(const Value& catalogue, const OutfitDictionary& suit, F found) {
+    for (int part = kFirstPart; part <= kLastPart; ++part) {
+        const Value& worn = suit[part];
+        for (const Value& item : catalogue[part].items()) {
+            // The id first: most items are not worn, and that one lookup settles it.
+            const int id = id_of(item);
+            if (part != kAccessoryPart) {
+                if (worn.as_int() == id && is_on_sale(item)) found(item, part);
+                continue;
+            }
+            for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+                if (worn[slot].as_int() == id && is_on_sale(item)) found(item, part);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned,
+                                   Currency currency) {
+    std::vector<Payable> payable;
+    for_each_worn_on_sale(catalogue, suit, [&](const Value& item, int part) {
+        const int id = id_of(item);
+        if (item["type"].as_int() == static_cast<int>(currency) && !owned.is_owned(part, id)) {
+            payable.push_back({id, item["cost"].as_int()});
+        }
+    });
+    return payable;
+}
+
+Prices price_sums(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned) {
+    Prices sums;
+    for_each_worn_on_sale(catalogue, suit, [&](const Value& item, int part) {
+        if (owned.is_owned(part, id_of(item))) return;
+        const int cost = item["cost"].as_int();
+        switch (static_cast<Currency>(item["type"].as_int())) {
+            case Currency::Coin:
+                sums.coin += cost;
+                break;
+            case Currency::Diamond:
+                sums.diamond += cost;
+                break;
+            case Currency::Fragment:
+                sums.fragment += cost;
+                break;
+            case Currency::NotSold:
+                break;
+        }
+    });
+    return sums;
+}
+
+int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency) {
+    int sum = 0;
+    for (const Payable& item : payable_items(catalogue, suit, owned, currency)) sum += item.cost;
+    return sum;
+}
+
+std::string purchase_log(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned) {
+    std::string log;
+    for (const Payable& item : payable_items(catalogue, suit, owned, Currency::Diamond)) {
+        log += fmt::format("{}_{};", item.id, item.cost);
+    }
+    return log;
+}
+
+bool wears_unowned(const OutfitDictionary& suit, const ClothesComp& owned) {
+    for (int part = kFirstPart; part <= kLastPart; ++part) {
+        if (part == kAccessoryPart) continue;
+        const int id = suit[part].as_int();
+        if (id != nothing_worn(part) && !owned.is_owned(part, id)) return true;
+    }
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        const int id = suit[kAccessoryPart][slot].as_int();
+        if (id != kEmptySlot && !owned.is_owned(kAccessoryPart, id)) return true;
+    }
+    return false;
+}
+
+bool wears_anything(const OutfitDictionary& suit) {
+    for (int part = kFirstPart; part <= kLastPart; ++part) {
+        if (part != kAccessoryPart && suit[part].as_int() != nothing_worn(part)) return true;
+    }
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        if (suit[kAccessoryPart][slot].as_int() != kEmptySlot) return true;
+    }
+    return false;
+}
+
+void strip(OutfitDictionary& suit) {
+    for (int part = kFirstPart; part <= kLastPart; ++part) {
+        if (part != kAccessoryPart) suit.set(part, nothing_worn(part));
+    }
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) set_slot(suit, slot, kEmptySlot);
+}
+
+StartCheck check_start(const OutfitDictionary& suit, const Value& catalogue) {
+    bool dressed = false;
+    for (int part = kFirstPart; part <= kShoes; ++part) dressed |= suit[part].as_int() != nothing_worn(part);
+    const int top = suit[kTop].as_int();
+    const bool barefoot = suit[kShoes].as_int() == nothing_worn(kShoes);
+    if (!dressed) return {.problem = "不穿衣服還想出門!!!"};
+    if (top == nothing_worn(kTop)) return {.problem = "好像忘記穿上衣了吧.老大"};
+    const int kind = find_item(catalogue, kTop, top)["sub_part"].as_int();
+    if (kind == kDress) {
+        if (barefoot) return {.problem = "鞋子都不穿,就不怕紮腳麽...."};
+        return {.ready = true};
+    }
+    if (kind != 0) return {};
+    if (suit[kTrousers].as_int() == nothing_worn(kTrousers)) return {.problem = "餵餵餵~!妳是不是忘記穿褲子了"};
+    if (barefoot) return {.problem = "鞋子都不穿,就不怕紮腳麽...."};
+    return {.ready = true};
+}
+
+bool must_send_back(const Value& item, int part, int player_phase, const ClothesComp& owned, int fragments,
+                    int fragment_sum) {
+    const int id = id_of(item);
+    const int type = item["type"].as_int();
+    if (item["phase"].as_int() > player_phase) return true;
+    if (type == static_cast<int>(Currency::NotSold) && !owned.is_owned(part, id)) return true;
+    return type == static_cast<int>(Currency::Fragment) && !owned.is_owned(part, id) && fragments < fragment_sum;
+}
+
+}  // namespace vardel::wardrobe

@@ -1,0 +1,179 @@
+// The shop's payment routes and bridge, the month cards and the exchanges.
+#include "HubFixture.h"
+#include "core/Notifications.h"
+#include "core/SettingKeys.h"
+#include "engine/Label.h"
+#include "scenes/hub/shop/CoinExchangePanel.h"
+#include "scenes/hub/shop/EnergyBuyPanel.h"
+#include "scenes/hub/shop/MonthCardLayer.h"
+#include "scenes/hub/shop/PaymentBridge.h"
+#include "scenes/hub/shop/PurchasePanel.h"
+
+namespace vardel {
+namespace {
+
+class Shop : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        reply(100, R"({"1": {"id": "vardel_1", "diam": 60, "money": 6}, "2": {"id": "vardel_2", "diam": 180,
+                       "money": 18}})");
+        ConfigManager::Inst()->can = 200;
+        ConfigManager::Inst()->baiOrYijie = 1;
+        ConfigManager::Inst()->openPay = 1;
+    }
+    void TearDown() override {
+        ConfigManager::Inst()->baiOrYijie = 0;
+        HubTest::TearDown();
+    }
+    PurchasePanel* open_shop() {
+        auto* shop = scene->add(PurchasePanel::create());
+        frames(1);
+        return shop;
+    }
+    static Button* bar(PurchasePanel* shop, int pay_id) {
+        return dynamic_cast<Button*>(shop->product_menu()->child(pay_id));
+    }
+    static const Label* find_label(Node* node, std::string_view text) {
+        if (auto* label = dynamic_cast<Label*>(node); label && label->text() == text) return label;
+        for (const auto& child : node->children()) {
+            if (const Label* found = find_label(child, text)) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST(PayRoutes, TheChannelTheLoginAndTheSwitchChooseTheRoute) {
+    const struct {
+        int can, login, open_pay;
+        PayRoute route;
+    } cases[] = {
+        {200, 0, 0, PayRoute::IntentOnly}, {200, 0, 1, PayRoute::StoreReceipt}, {200, 2, 0, PayRoute::IntentOnly},
+        {200, 3, 1, PayRoute::Bridge},     {200, 4, 1, PayRoute::Nothing},      {201, 9, 0, PayRoute::Channel},
+        {100, 1, 1, PayRoute::Nothing},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pay_route(c.can, c.login, c.open_pay), c.route) << c.can << " " << c.login << " " << c.open_pay;
+    }
+}
+
+TEST_F(Shop, APaidOrderIsConfirmedOnceEvenWhenTheShopHasClosed) {
+    PurchasePanel* shop = open_shop();
+    bar(shop, 2)->activate();
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 2"));
+    EXPECT_EQ(phone->words["ProductId"].as_string(), "vardel_2");
+    // A second tap while the first is paid would hand over another product.
+    bar(shop, 1)->activate();
+    EXPECT_EQ(phone->words["PayId"].as_int(), 2);
+
+    phone->words["CreatSmsStatus"] = PaymentBridge::kSucceeded;
+    phone->words["CpOrderId"] = "order-1";
+    pass(1.05f);
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 2", "isGamePay 2"));
+    EXPECT_EQ(settings().get_string(setting::kOrderId171), "order-1");
+
+    shop->close();
+    phone->words["SmsStatus"] = PaymentBridge::kSucceeded;
+    pass(2);
+    EXPECT_THAT(sent(), ElementsAre(testing::HasSubstr(R"("id":"vardel_2")")));
+    pass(3);
+    EXPECT_THAT(sent(), IsEmpty());
+    watch(notify::kUpdataMoney);
+    reply(171, R"({"player": {"diam": 470}})");
+    EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
+    EXPECT_EQ(settings().get_string(setting::kOrderId171), "");
+    EXPECT_FALSE(PaymentBridge::Inst()->is_busy());
+}
+
+TEST_F(Shop, AFailedStepForgetsTheOrderAndCreditsNothing) {
+    for (const char* word : {"CreatSmsStatus", "SmsStatus"}) {
+        SCOPED_TRACE(word);
+        PurchasePanel* shop = open_shop();
+        bar(shop, 1)->activate();
+        if (std::string(word) == "SmsStatus") {
+            phone->words["CreatSmsStatus"] = PaymentBridge::kSucceeded;
+            pass(1.05f);
+        }
+        phone->words[word] = PaymentBridge::kFailed;
+        pass(1.05f);
+        EXPECT_EQ(phone->words[word].as_int(), 0);
+        EXPECT_EQ(settings().get_int(setting::kProductIndex), 100);
+        EXPECT_FALSE(PaymentBridge::Inst()->is_busy());
+        EXPECT_THAT(sent(), IsEmpty());
+        EXPECT_TRUE(find_label(scene, "支付失敗"));
+        shop->remove();
+        java_calls.clear();
+        pass(3.5f);
+    }
+}
+
+TEST_F(Shop, BarsShowWhatWasBoughtAndGrowTheirHeaps) {
+    reply(103, R"({"purchase": {"deals": {"vardel_2": 1}}})");
+    PurchasePanel* shop = open_shop();
+    EXPECT_EQ(bar(shop, 1)->normal_look()->shown_picture(), "pic/panel/iap/iap_bar_0x2.png");
+    EXPECT_EQ(bar(shop, 2)->normal_look()->shown_picture(), "pic/panel/iap/iap_bar_1.png");
+    EXPECT_TRUE(bar(shop, 1)->normal_look()->children().empty());
+    EXPECT_EQ(bar(shop, 2)->normal_look()->children().front()->shown_picture(), "pic/panel/iap/diam_bit.png");
+}
+
+TEST_F(Shop, MonthCardsThatNeverCameBuildAndClaimNothing) {
+    store().getPurchase()->setMonthlyCard1(nullptr);
+    store().getPurchase()->setMonthlyCard2(nullptr);
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    EXPECT_FALSE(cards->claim_button(1)->is_visible());
+    cards->goldLingquCallback();
+    cards->moneyLingquCallback();
+    EXPECT_THAT(sent(), IsEmpty());
+    cards->_151Callback({});
+    cards->_153Callback({});
+}
+
+TEST_F(Shop, ABoughtCardShowsItsDaysAndClaimsOncePerDay) {
+    reply(151, R"({"purchase": {"cards": {"1": {"left": 0, "status": 0}, "2": {"left": 0, "status": 0}}}})");
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    EXPECT_FALSE(find_label(cards, "30"));
+    reply(151, R"({"purchase": {"cards": {"1": {"left": 30, "status": 1}, "2": {"left": 0, "status": 0}}},
+                  "rewards": {"piece": 50}})");
+    EXPECT_TRUE(find_label(cards, "30"));
+    EXPECT_TRUE(cards->claim_button(1)->is_visible());
+    // A second purchase rebuilds the tag; the card's picture keeps the rest.
+    reply(151, R"({"purchase": {"cards": {"1": {"left": 60, "status": 1}, "2": {"left": 0, "status": 0}}},
+                  "rewards": {"piece": 50}})");
+    EXPECT_FALSE(find_label(cards, "30"));
+    EXPECT_TRUE(find_label(cards, "60"));
+    EXPECT_EQ(cards->card_picture(1)->children().size(), 1u);
+
+    cards->goldLingquCallback();
+    EXPECT_THAT(sent_cids(), ElementsAre("153"));
+    reply(153, R"({"purchase": {"cards": {"1": {"left": 60, "status": 2}, "2": {"left": 0, "status": 0}}},
+                  "rewards": {"diam": 20}})");
+    EXPECT_EQ(cards->claim_button(1)->color(), (Color{166, 166, 166}));
+    cards->goldLingquCallback();
+    EXPECT_THAT(sent_cids(), IsEmpty());
+}
+
+TEST_F(Shop, AnExchangeIsRefusedAtItsLimitAndOnAFullBar) {
+    const struct {
+        int done, energy;
+        bool coins_open, energy_open;
+    } cases[] = {
+        {0, 40, true, true}, {4, 99, true, true}, {5, 40, false, false}, {7, 40, false, false}, {0, 100, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.done << " " << c.energy);
+        reply(103, fmt::format(R"({{"purchase": {{"ce_times": {0}, "ce_limit": 5, "eb_times": {0}, "eb_limit": 5,
+                                   "coin_cost": 10, "coin_gain": 1000}}, "player": {{"energy": {1}}}}})",
+                               c.done, c.energy));
+        auto coins = CoinExchangePanel::create();
+        auto energy = EnergyBuyPanel::create();
+        EXPECT_EQ(coins->action_button()->is_enabled(), c.coins_open);
+        EXPECT_EQ(energy->action_button()->is_enabled(), c.energy_open);
+        EXPECT_EQ(find_label(coins, "已達今日金幣兌換次數上限~") != nullptr, !c.coins_open);
+        EXPECT_TRUE(find_label(coins, fmt::format("今日已兌換{}/5次", c.done)));
+        EXPECT_EQ(find_label(coins, "使用10鑽石兌換1000金幣") != nullptr, c.coins_open);
+    }
+}
+
+}  // namespace
+}  // namespace vardel

@@ -1,0 +1,205 @@
+// The hub: dragging its town, the request chains of its buildings, its badges and its payment poll.
+#include "HubFixture.h"
+#include "core/Notifications.h"
+#include "core/SettingKeys.h"
+#include "scenes/hub/shop/PaymentBridge.h"
+#include "scenes/hub/town/MainScene.h"
+
+namespace vardel {
+namespace {
+
+class Town : public HubTest {
+protected:
+    MainScene* open() {
+        auto* hub = scene->add(MainScene::create());
+        frames(2);
+        sent();
+        return hub;
+    }
+    /// A touch that begins at `from` and moves sideways by each step in turn, then lifts.
+    static void drag(Vec2 from, std::initializer_list<float> steps) {
+        post(notify::kTouchBegin, to_text(from));
+        for (float dx : steps) post(notify::kDraging, dx);
+    }
+    static Vec2 centre_of(Menu* building) { return building->children().front()->stage_bounds().centre(); }
+};
+
+TEST_F(Town, ADragFromABuildingScrollsOnlyAfterItsRunUp) {
+    const struct {
+        bool on_building;
+        std::initializer_list<float> steps;
+        float moved;  // By the near layer.
+    } cases[] = {
+        {true, {-10, -10, -9}, 0}, {true, {-10, -10, -10}, -10}, {true, {-20, 15, -25, -10}, -35},
+        {false, {-4}, -4},         {false, {-10, -10}, -20},
+    };
+    for (const auto& c : cases) {
+        MainScene* hub = open();
+        Node* near = hub->town_layer(TownLayer::Near);
+        const float start = near->x();
+        drag(c.on_building ? centre_of(hub->building(Building::Mailbox)) : Vec2(320, 440), c.steps);
+        EXPECT_FLOAT_EQ(near->x() - start, c.moved);
+        EXPECT_EQ(hub->taps_valid(), c.moved == 0);
+        post(notify::kEffective);
+        hub->remove();
+    }
+}
+
+TEST_F(Town, LayersMoveByTheirDepthAndStopAtTheEnds) {
+    MainScene* hub = open();
+    const auto x = [hub](TownLayer layer) { return hub->town_layer(layer)->x(); };
+    const float far = x(TownLayer::Far), home = x(TownLayer::Home), road = x(TownLayer::Road);
+    drag({320, 440}, {1});
+    EXPECT_NEAR(x(TownLayer::Far) - far, 0.15f, 1e-3);
+    EXPECT_NEAR(x(TownLayer::Home) - home, 0.8f, 1e-3);
+    EXPECT_NEAR(x(TownLayer::Road) - road, 1, 1e-3);
+    post(notify::kEffective);
+
+    Node* near = hub->town_layer(TownLayer::Near);
+    const float left_end = near->width() / 2 - 5;
+    for (int i = 0; i < 100; ++i) drag({320, 440}, {20});
+    EXPECT_LT(near->x(), left_end);
+    const float stopped = near->x();
+    const float stopped_far = x(TownLayer::Far);
+    drag({320, 440}, {20});
+    EXPECT_FLOAT_EQ(near->x(), stopped);
+    EXPECT_FLOAT_EQ(x(TownLayer::Far), stopped_far);
+    drag({320, 440}, {-20});
+    EXPECT_FLOAT_EQ(near->x(), stopped - 20);
+}
+
+TEST_F(Town, TapsActAgainAFrameAfterTheFingerLifts) {
+    MainScene* hub = open();
+    drag({320, 440}, {-40});
+    hub->youjianCallBack();
+    post(notify::kEffective);
+    hub->youjianCallBack();
+    EXPECT_THAT(sent_cids(), IsEmpty());
+    frames(1);
+    hub->youjianCallBack();
+    EXPECT_THAT(sent_cids(), ElementsAre("700"));
+}
+
+TEST_F(Town, TheCompanyAndTheHomeChainTheirRequests) {
+    MainScene* hub = open();
+    hub->richangCallBack();
+    EXPECT_THAT(sent_cids(), ElementsAre("500"));
+    reply(500, R"({"story": {"1": 0}})");
+    EXPECT_THAT(sent_cids(), ElementsAre("600"));
+
+    // With the stories loaded the home asks for the tasks first, then the houses.
+    hub->homeCallBack();
+    EXPECT_THAT(sent_cids(), ElementsAre("600"));
+    reply(600, "{}");
+    EXPECT_THAT(sent_cids(), ElementsAre("704"));
+}
+
+TEST_F(Town, ARefusedRequestLeavesNoWrongTurnBehind) {
+    MainScene* hub = open();
+    reply(500, R"({"story": {"1": 0}})");
+    hub->homeCallBack();
+    EXPECT_THAT(sent_cids(), ElementsAre("600"));
+    ReplyDispatcher::http_response_handle(200, R"({"code":5,"cid":600,"content":"no"})");
+    // The company's own 600 reply must open the task hub, not go on to the houses.
+    hub->richangCallBack();
+    EXPECT_THAT(sent_cids(), ElementsAre("600"));
+    reply(600, "{}");
+    EXPECT_THAT(sent_cids(), IsEmpty());
+}
+
+TEST_F(Town, BadgesFollowTheNews) {
+    MainScene* hub = open();
+    auto* news = store().getNews();
+    const auto badges = [hub] {
+        int count = 0;
+        const std::function<void(Node*)> walk = [&](Node* node) {
+            for (const auto& child : node->children()) {
+                if (auto* sprite = dynamic_cast<Sprite*>(child.get());
+                    sprite && sprite->shown_picture() == "pic/new.png") {
+                    ++count;
+                }
+                walk(child);
+            }
+        };
+        walk(hub);
+        return count;
+    };
+    *news = NewsComp();
+    post(notify::kUpdateNewsStatus);
+    const int base = badges();
+    news->I = 2;
+    post(notify::kUpdateNewsStatus);
+    post(notify::kUpdateNewsStatus);
+    EXPECT_EQ(badges(), base + 1);
+    news->I = 0;
+    news->EL2 = 1;
+    news->P = 1;
+    post(notify::kUpdateNewsStatus);
+    EXPECT_EQ(badges(), base + 2);
+    news->EL2 = news->P = 0;
+    post(notify::kUpdateNewsStatus);
+    EXPECT_EQ(badges(), base);
+}
+
+TEST_F(Town, ThePaymentPollConfirmsWhatTheJavaPartFinished) {
+    const struct {
+        int can, status;
+        const char* request;  // Empty for none.
+        bool polls_on;
+    } cases[] = {
+        {200, 0, "", false}, {200, 3, "171", false}, {201, 2, "171", false},
+        {200, 2, "", false}, {201, 9, "173", false}, {201, 8, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.can << " " << c.status);
+        ConfigManager::Inst()->can = c.can;
+        phone->words["SmsStatus"] = c.status;
+        phone->words["PayId"] = 3;
+        MainScene* hub = scene->add(MainScene::create());
+        pass(1.1f);
+        const Texts requests = sent();
+        const bool confirmed = std::ranges::any_of(
+            requests, [&](const std::string& r) { return std::string(c.request).size() && r.starts_with(c.request); });
+        EXPECT_EQ(confirmed, std::string(c.request).size() > 0);
+        if (std::string(c.request) == "171") {
+            EXPECT_TRUE(
+                std::ranges::any_of(requests, [](const std::string& r) { return r.find("vardel_3") != r.npos; }));
+        }
+        EXPECT_EQ(hub->is_pending(&MainScene::moneyUpdateStatus), c.polls_on);
+        EXPECT_EQ(phone->words["SmsStatus"].as_int(), c.polls_on ? c.status : 0);
+        hub->remove();
+    }
+    ConfigManager::Inst()->can = 200;
+}
+
+TEST_F(Town, AConfirmationSettlesOnlyAnOrderThatWasStored) {
+    MainScene* hub = open();
+    watch(notify::kUpdataMoney);
+    const struct {
+        const char* stored;
+        const char* left;
+    } cases[] = {{"x", "x"}, {"order-7", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        settings().set(setting::kOrderId171, c.stored);
+        hub->_171CallBack();
+        EXPECT_EQ(settings().get_string(setting::kOrderId171), c.left);
+        EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
+    }
+}
+
+TEST_F(Town, TheSideMenuStartsHiddenAtTheWardrobeStepAndTheBellBringsItDown) {
+    store().apply_login(JsonValue::parse(R"({"sid": "me", "skey": "key", "main": {"guide": 1}})").value());
+    store().getPlayer()->setGuide(6);
+    MainScene* hub = open();
+    EXPECT_FALSE(hub->is_menu_shown());
+    EXPECT_GT(hub->side_menu()->y(), 0);
+    watch(notify::kCloseSwallowEnabled);
+    hub->lingdang_callback();
+    pass(0.4f);
+    EXPECT_TRUE(hub->is_menu_shown());
+    EXPECT_FLOAT_EQ(hub->side_menu()->y(), 0);
+    EXPECT_THAT(happened(), ElementsAre(notify::kCloseSwallowEnabled));
+}
+
+}  // namespace
+}  // namespace vardel

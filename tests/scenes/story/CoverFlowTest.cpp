@@ -1,0 +1,80 @@
+#include "core/Notifications.h"
+#include "data/DataManager.h"
+#include "scenes/story/QingjingCoverView.h"
+#include "ui/common/UiFixture.h"
+
+namespace vardel {
+namespace {
+
+// The window of the row starts at (100, 100); its middle is at x = 358.5.
+class CoverFlowTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        auto row = QingjingCoverView::create({100, 100, 517, 210}, {517, 210}, 517, 0.25f);
+        for (int i = 0; i < 6; ++i) row->addCard(ColorLayer::create(kWhite, {430, 190}), i, i);
+        cover = scene->add_at(row, {100, 100});
+        watch(notify::kQingjingUpdataButton);
+        watch(notify::kQingjingUpdataMan);
+        DataManager::Inst()->setChapterNumber(0);
+        DataManager::Inst()->setChapterNumberBool(false);
+    }
+    void drag_by(float dx) {
+        const Vec2 from{dx > 0 ? 110.f : 610.f, 200};
+        stage().touch_began(from);
+        for (int i = 1; i <= 10; ++i) {
+            stage().touch_moved(from + Vec2{dx * i / 10.f, 0});
+            frames(1);
+        }
+        stage().touch_ended(from + Vec2{dx, 0});
+        pass(0.5f);
+    }
+    static int chapter() { return DataManager::Inst()->getChapterNumber(); }
+    QingjingCoverView* cover = nullptr;
+};
+
+TEST_F(CoverFlowTest, ARowDraggedPastAnEndGlidesBackToItsLastCard) {
+    drag_by(490);
+    EXPECT_EQ(chapter(), 0);
+    EXPECT_FLOAT_EQ(cover->getscrollLayer()->x(), 0);
+    EXPECT_THAT(happened(), ElementsAre(notify::kQingjingUpdataButton, notify::kQingjingUpdataMan));
+
+    for (int i = 0; i < 8; ++i) drag_by(-500);
+    EXPECT_EQ(chapter(), 5);
+    EXPECT_FLOAT_EQ(cover->getscrollLayer()->x(), -5 * 517.f);
+}
+
+TEST_F(CoverFlowTest, TheNearerCardIsCentredAndATieGoesToTheFirst) {
+    drag_by(-300);
+    EXPECT_EQ(chapter(), 1);
+    drag_by(258.5f);
+    EXPECT_EQ(chapter(), 0);
+}
+
+// An arrow's chapter stands until a drag moves the row; then the card in the middle counts.
+TEST_F(CoverFlowTest, ATapKeepsTheArrowsChapterButADragDoesNot) {
+    DataManager::Inst()->setChapterNumberBool(true);
+    DataManager::Inst()->setChapterNumber(1);
+    cover->rightMethods();
+    tap({300, 200});
+    pass(0.5f);
+    EXPECT_EQ(chapter(), 1);
+    EXPECT_THAT(happened(), ElementsAre(notify::kQingjingUpdataMan));
+
+    DataManager::Inst()->setChapterNumberBool(true);
+    DataManager::Inst()->setChapterNumber(2);
+    cover->rightMethods();
+    drag_by(-517);
+    EXPECT_EQ(chapter(), 3);
+    EXPECT_FALSE(DataManager::Inst()->getChapterNumberBool());
+}
+
+TEST_F(CoverFlowTest, ATouchOnTheSelectsButtonsNeverReachesTheRow) {
+    cover->belongs_to_menu = [](Vec2 point) { return point.x < 150; };
+    tap({120, 200});
+    pass(0.5f);
+    EXPECT_THAT(happened(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vardel

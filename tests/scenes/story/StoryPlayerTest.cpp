@@ -1,0 +1,143 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/DisplayManager.h"
+#include "core/Notifications.h"
+#include "data/DataManager.h"
+#include "engine/Sprite.h"
+#include "scenes/story/LabelColorLayer.h"
+#include "scenes/story/QingjingScene.h"
+#include "scenes/story/StoryScene.h"
+#include "ui/common/PromptLayer.h"
+#include "ui/common/UiFixture.h"
+
+namespace vardel {
+namespace {
+
+Ref<DialogItem> line(const std::string& text) {
+    auto item = DialogItem::create();
+    item->config_static_with_json(*JsonValue::parse(text));
+    return item;
+}
+
+class StoryPlayerTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        player = scene->add(StoryScene::create_with_story_id(0));
+        frames(2);
+    }
+    Sprite* head_with(int code, int figure, const char* head_name) {
+        auto* head = player->add(Sprite::create(fmt::format("res/pic/qingjingScene/head/{}.png", head_name)));
+        const auto item = line(fmt::format(R"({{"head_{0}": "{1}", "biaoqing_{0}": "{2}"}})", figure, head_name, code));
+        EXPECT_TRUE(player->judge_biaoqing(item, figure) == (code != 0));
+        player->init_biaoqing(item, figure, head);
+        return head;
+    }
+    StoryScene* player = nullptr;
+};
+
+TEST_F(StoryPlayerTest, TextIsTypedByWholeCharacters) {
+    player->init(line(R"({"said": "ab晴嵐"})"));
+    EXPECT_EQ(player->getContentLength(), 4);
+    EXPECT_EQ(player->getContentByLength(3), "ab晴");
+    EXPECT_EQ(player->getContentByLength(9), "ab晴嵐");
+}
+
+// Four lines to a page; the page still open is handed over as the last one, and only when it holds a line.
+TEST_F(StoryPlayerTest, TheReviewPagesTheLinesShownSoFar) {
+    const auto spoken = line(R"({"name": "player", "said": "好"})");
+    for (int i = 0; i < 7; ++i) player->recordLabel(spoken);  // The chapter's first line was recorded already.
+    EXPECT_EQ(DataManager::Inst()->getStoryLabelArr().size(), 2);
+    EXPECT_EQ(DataManager::Inst()->getStoryLabelArr()[1].as_string(),
+              "蘇晴嵐\n\t好\n蘇晴嵐\n\t好\n蘇晴嵐\n\t好\n蘇晴嵐\n\t好\n");
+
+    player->button2CallBack();
+    auto* review = player->child<ReviewOverlay>(StoryPlayer::kReviewTag);
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->getLabelArr().size(), 2);
+    player->LabelColorFhCallBack();
+
+    player->recordLabel(spoken);
+    player->button2CallBack();
+    review = player->child<ReviewOverlay>(StoryPlayer::kReviewTag);
+    ASSERT_TRUE(review);
+    ASSERT_EQ(review->getLabelArr().size(), 3);
+    const auto arrows = [&] {
+        auto* menu = review->children().front()->child(ReviewOverlay::kArrowMenuTag);
+        return std::pair{menu->child<Button>(ReviewOverlay::kLeftTag)->is_enabled(),
+                         menu->child<Button>(ReviewOverlay::kRightTag)->is_enabled()};
+    };
+    EXPECT_EQ(arrows(), std::pair(false, true));
+    review->on_right_button_clicked();
+    review->on_right_button_clicked();
+    review->on_right_button_clicked();
+    EXPECT_EQ(review->page_index(), 2);
+    EXPECT_EQ(arrows(), std::pair(true, false));
+
+    // Inside the box a touch does nothing; outside it the overlay goes and the player listens again.
+    tap(DisplayManager::Inst()->center());
+    frames(1);
+    EXPECT_TRUE(player->child(StoryPlayer::kReviewTag));
+    tap({5, 5});
+    frames(1);
+    EXPECT_FALSE(player->child(StoryPlayer::kReviewTag));
+    EXPECT_TRUE(player->is_touch_enabled());
+    EXPECT_FALSE(player->is_review_open());
+}
+
+TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
+    player->dialogueControl(line(R"({"states": "7", "bg": "keep"})"));
+    pass(1);
+    auto* running = stage().running_scene();
+    ASSERT_TRUE(running && !running->children().empty());
+    EXPECT_TRUE(dynamic_cast<QingjingScene*>(running->children().front().get()));
+    const auto toasts = std::ranges::count_if(
+        running->children(), [](const Ref<Node>& node) { return dynamic_cast<PromptLayer*>(node.get()) != nullptr; });
+    EXPECT_EQ(toasts, 1);
+}
+
+TEST_F(StoryPlayerTest, ABubbleForTheSecondFigureIsMirroredAndItsIconWobbles) {
+    Sprite* head = head_with(21, 2, "1008_1");
+    ASSERT_EQ(head->children().size(), 1u);
+    auto* bubble = dynamic_cast<Sprite*>(head->children()[0].get());
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->is_flipped_x());
+    EXPECT_FLOAT_EQ(bubble->x(), 0.378f * head->width());
+    EXPECT_FLOAT_EQ(bubble->y(), 0.65f * head->height());
+    Node* icon = bubble->children()[0].get();
+    EXPECT_FLOAT_EQ(icon->x(), 0.44f * bubble->width());
+    EXPECT_TRUE(icon->has_actions());
+
+    // In fast-forward the same expression is built still.
+    player->button1CallBack();
+    ASSERT_TRUE(player->is_fast_forward());
+    Sprite* still = head_with(21, 2, "1008_1");
+    EXPECT_FALSE(still->children()[0]->children()[0]->has_actions());
+}
+
+TEST_F(StoryPlayerTest, CodesWithoutABuilderAndCharactersWithoutARowStillBehave) {
+    EXPECT_TRUE(head_with(25, 1, "1003_1")->children().empty());
+    EXPECT_TRUE(head_with(0, 2, "1003_1")->children().empty());
+    // A character without a row gets the marks at the head's origin.
+    Sprite* unknown = head_with(22, 1, "1011_1");
+    ASSERT_EQ(unknown->children().size(), 2u);
+    EXPECT_EQ(unknown->children()[0]->position(), Vec2());
+}
+
+TEST_F(StoryPlayerTest, TheShadowOfCode70FillsInThirtyFourSteps) {
+    player->removeMan();
+    auto* head = player->add(Sprite::create("res/pic/qingjingScene/head/1005_1.png"), 6, StoryPlayer::kHead1Tag);
+    player->init_biaoqing(line(R"({"head_1": "1005_1", "biaoqing_1": "70"})"), 1, head);
+    auto* fill = head->child<ProgressBar>(StoryPlayer::kFillTag);
+    ASSERT_TRUE(fill);
+    frames(33);
+    EXPECT_FLOAT_EQ(fill->percent(), 99);
+    frames(1);
+    EXPECT_FLOAT_EQ(fill->percent(), 100);
+    EXPECT_FALSE(player->is_pending(&StoryPlayer::_70CallFunc));
+}
+
+}  // namespace
+}  // namespace vardel

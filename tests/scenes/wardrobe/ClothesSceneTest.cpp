@@ -1,0 +1,200 @@
+// The wardrobe on a stage over the sample resources, with the requests that it sends kept instead of sent.
+#include "scenes/wardrobe/ClothesScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ConfigManager.h"
+#include "core/DisplayManager.h"
+#include "core/Notifications.h"
+#include "core/Shell.h"
+#include "data/Components.h"
+#include "data/DataManager.h"
+#include "engine/Files.h"
+#include "engine/Host.h"
+#include "engine/Stage.h"
+#include "scenes/wardrobe/ClothesTableView.h"
+
+namespace vardel {
+namespace {
+
+JsonValue json(std::string_view text) {
+    return JsonValue::parse(text).value();
+}
+
+struct Request {
+    int cid;
+    std::string body;
+};
+
+struct KeptHttp : Http {
+    void post(HttpRequest request, std::function<void(const HttpResponse&)>) override {
+        const auto at = request.url.find("cid=");
+        sent.push_back({std::atoi(request.url.c_str() + at + 4), request.body});
+    }
+    std::vector<Request> sent;
+};
+
+struct CountingShell : Shell {
+    void go_to_hub() override { ++hubs; }
+    int hubs = 0;
+};
+
+constexpr auto kDressed = R"({"ondress": {"1": 11001, "2": 20000, "3": 31021, "4": 41001, "5": 51001, "6": 61072,
+    "8": 80000, "9": 90000}, "ornaments": {"11": 70000, "12": 70000, "13": 70000, "14": 70000, "15": 70000,
+    "16": 70000, "17": 70000, "18": 70000, "19": 70000, "20": 70000}})";
+
+class Wardrobe : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        stage().set_size({852, 1136});
+        if (const char* tree = std::getenv("VARDEL_RES_DIR")) files().add_search_folder(tree);
+        ConfigManager::Inst()->config();
+    }
+    void SetUp() override {
+        host().http = http;
+        set_shell(shell);
+        store->apply_login(json(R"({"sid": "me", "skey": "key", "addr": "http://127.0.0.1:1/game",
+                                    "main": {"guide": 1}})"));
+        store->getClothes()->init_with_json(
+            json(R"({"1": [11001], "3": [31021], "4": [41001], "5": [51001], "6": [61072]})"));
+        store->getClothes()->init_dressed(json(kDressed));
+        store->getShow()->init_with_json(json(kDressed));
+        store->getPlayer()->phase = 1;
+        store->getPlayer()->coin = 1000;
+        store->getPlayer()->diam = 100;
+    }
+    void TearDown() override {
+        stage().clear();
+        frames(1);
+        DataManager::purge();
+        host().http = std::make_shared<Http>();
+        set_shell(nullptr);
+    }
+
+    ClothesScene& open(int mode) {
+        wardrobe = ClothesScene::create_with_type(mode, 0, 0);
+        stage().replace_scene(Scene::with(wardrobe));
+        frames(2);
+        return *wardrobe;
+    }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) stage().tick(1.f / 60);
+    }
+    std::vector<int> cids() const {
+        std::vector<int> all;
+        for (const Request& request : http->sent) all.push_back(request.cid);
+        return all;
+    }
+    /// Puts the first card of the list on, as the tutorial's tap does.
+    static void try_first_card() { post(notify::kClothesCallback); }
+    const Value& working() const { return store->getClothes()->MyClothesTemp(); }
+    /// Whether the card of this item shows the worn badge.
+    bool badge_on(int id) const {
+        const Value& items = store->getDataSource();
+        for (int index = 0; index < items.size(); ++index) {
+            if (items[index]["id"].as_int() != id) continue;
+            Node* cell = wardrobe->list()->table()->cell(index);
+            if (!cell) return false;
+            for (const auto& child : cell->child(index)->children()) {
+                if (child->shown_picture().ends_with("gj_yichuan1.png")) return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<KeptHttp> http = std::make_shared<KeptHttp>();
+    std::shared_ptr<CountingShell> shell = std::make_shared<CountingShell>();
+    DataManager* store = DataManager::Inst();
+    Ref<ClothesScene> wardrobe;
+};
+
+TEST_F(Wardrobe, ShowsTheDuelOutfitAsWorn) {
+    auto self = std::make_shared<CompetitionItem>();
+    OutfitDictionary duel = working();
+    duel.set(3, 31072);
+    self->setOndress(duel);
+    store->getCompetition()->setSelf(self);
+
+    open(5);
+    EXPECT_EQ(working()[3].as_int(), 31072);
+    EXPECT_TRUE(badge_on(31072));
+    EXPECT_FALSE(badge_on(31021));
+}
+
+TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
+    store->setTaskGameBool6(true);
+    store->setTaskTempID(7);
+    ClothesScene& scene = open(2);
+    try_first_card();  // A diamond top that she does not own.
+    ASSERT_EQ(working()[3].as_int(), 31011);
+    scene.creat_money();
+    scene.creat_money();
+    EXPECT_EQ(store->getTaskGameIndex6(), 0) << "trying on buys nothing";
+
+    scene.buyCallBack();
+    ASSERT_EQ(cids(), std::vector{403});
+    store->getClothes()->update_clothes(json("[31011]"));
+    post(reply_name(403));
+    EXPECT_EQ(store->getTaskGameIndex6(), 1);
+
+    scene.backCallBack();
+    ASSERT_EQ(cids(), (std::vector{403, 605}));
+    EXPECT_NE(http->sent.back().body.find(R"("flag":1)"), std::string::npos) << http->sent.back().body;
+    post(reply_name(605));
+    EXPECT_FALSE(store->getTaskGameBool6()) << "a later wardrobe must not report the task again";
+    EXPECT_EQ(store->getTaskGameIndex6(), 0);
+}
+
+TEST_F(Wardrobe, LetsSaveBePressedAgainAfterItStopped) {
+    store->getPlayer()->diam = 0;
+    ClothesScene& scene = open(2);
+    try_first_card();
+    scene.saveCallBack();
+    EXPECT_TRUE(cids().empty()) << "diamonds are short";
+    EXPECT_TRUE(scene.save_button()->is_enabled());
+
+    store->getPlayer()->diam = 100;
+    scene.saveCallBack();
+    ASSERT_EQ(cids(), std::vector{403});
+    store->getClothes()->update_clothes(json("[31011]"));
+    post(reply_name(403));
+    EXPECT_FALSE(scene.save_button()->is_enabled()) << "saved as it is";
+
+    scene.tuoguangConfirmCallBack();
+    EXPECT_TRUE(scene.save_button()->is_enabled()) << "the stripped outfit may be saved";
+}
+
+TEST_F(Wardrobe, TheTutorialLeavesOnceAndIgnoresTheBackKeyWhileTryingOn) {
+    store->getPlayer()->setGuide(4);
+    ClothesScene& scene = open(2);
+    try_first_card();
+    scene.on_back();
+    EXPECT_EQ(working()[3].as_int(), 31011) << "the press is ignored";
+    EXPECT_EQ(shell->hubs, 0);
+    stage().clear();
+    frames(1);
+
+    store->getPlayer()->setGuide(7);
+    ClothesScene& next = open(2);
+    next.backCallBack();
+    ASSERT_EQ(cids(), std::vector{905});
+    EXPECT_EQ(store->getPlayer()->getGuide(), 8);
+    post(reply_name(905));
+    post(notify::kGuideBackCallBack);
+    EXPECT_EQ(shell->hubs, 1);
+}
+
+TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnStopsTheBlink) {
+    ClothesScene& scene = open(2);
+    ASSERT_NE(DisplayManager::Inst()->getZRSpr(), nullptr);
+    scene.ChangeClothes(99999);
+    EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
+}
+
+}  // namespace
+}  // namespace vardel

@@ -1,0 +1,47 @@
+// The shared widgets on their own, to be looked at.
+#include "drive/Screens.h"
+#include "engine/Stage.h"
+#include "ui/common/BaseScene.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/OVMessageBox.h"
+#include "ui/common/OVMessageBox2.h"
+#include "ui/common/PromptLayer.h"
+#include "ui/common/RewardPanel.h"
+
+namespace drive {
+namespace {
+
+using namespace vardel;
+
+const Listed kMessageBox("OVMessageBox", []() -> Ref<Node> {
+    auto box = OVMessageBox::create_with_message("鑽石不足，是否前往儲值?", nullptr, OV_AVATAR_TYPE::None,
+                                                 OV_BUTTON_TYPE::NeedDiamonds, false);
+    box->set_position(stage().size().at(0.5f, 0.5f));
+    return box;
+});
+
+const Listed kMessageBox2("OVMessageBox2", []() -> Ref<Node> {
+    auto box = OVMessageBox2::create_with_message2("限時特惠，是否購買?", nullptr);
+    box->set_position(stage().size().at(0.5f, 0.5f));
+    return box;
+});
+
+const Listed kPrompt("PromptLayer", []() -> Ref<Node> {
+    auto toast = PromptLayer::create();
+    toast->show_prompt(nullptr, "成功領取 500金幣、20鑽石、10體力~!");
+    return toast;
+});
+
+const Listed kBase("BaseScene", []() -> Ref<Node> { return BaseScene::scene(); });
+const Listed kCoinReward("RewardPanel", []() -> Ref<Node> { return RewardPanel::createWithReward("coin", 500); });
+const Listed kDiamondReward("RewardPanelDiamonds",
+                            []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); });
+const Listed kMysteryReward("RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); });
+
+const Listed kLoading("Loading2", []() -> Ref<Node> {
+    Loading2::Inst()->show_loading();
+    return Loading2::Inst();
+});
+
+}  // namespace
+}  // namespace drive
