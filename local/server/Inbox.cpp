@@ -21,10 +21,10 @@ bool Inbox::is_full() const {
 
 Value Inbox::take(const Call& call) {
     // Ids are 64-bit, as the game sends them.
-    require(call.body["id"].isInt64() || call.body["id"].isUInt64(), kBadRequest);
+    require(call.body["id"].isUInt64(), kBadRequest);
     const Json::UInt64 id = call.body["id"].asUInt64();
     for (const Value& entry : entries()) {
-        if (!entry["id"].isIntegral() || entry["id"].asUInt64() != id) continue;
+        if (!entry["id"].isUInt64() || entry["id"].asUInt64() != id) continue;
         erase(box_["entries"], entry);
         return entry;
     }
