@@ -12,6 +12,7 @@
 #include "net/NetManager.h"
 #include "scenes/hub/gacha/RewardLayer.h"
 #include "scenes/hub/prizes/Prizes.h"
+#include "scenes/wardrobe/ClothesScene.h"
 
 namespace vardel {
 namespace {
@@ -332,7 +333,7 @@ void GashaponLayer::openUpdataClothes() {
 void GashaponLayer::huanzhuangCallBack() {
     AudioManager::Inst()->common_effect();
     DataManager::Inst()->setClothesBool(true);
-    // WIRE: ClothesScene::create_with_type(2, 0, 0)
+    stage().replace_scene(Scene::with(ClothesScene::create_with_type(2, 0, 0)), prizes::kFadeSeconds);
 }
 
 }  // namespace vardel

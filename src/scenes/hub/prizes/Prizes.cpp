@@ -10,6 +10,7 @@
 #include "core/Shell.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/outfit/OutfitRenderer.h"
@@ -161,9 +162,8 @@ void draw_outfit(Node& container, const OutfitDictionary& outfit, Vec2 point, fl
 }
 
 void back_to_hub(bool fade) {
-    // WIRE: MainScene::scene()
-    static_cast<void>(fade);
-    shell().go_to_hub();
+    if (fade) return shell().go_to_hub();
+    stage().replace_scene(MainScene::scene());
 }
 
 bool BackKey::press() {

@@ -79,6 +79,9 @@ void draw_outfit(Node& container, const OutfitDictionary& outfit, Vec2 point, fl
 /// Back to a new hub, with the usual fade or at once.
 void back_to_hub(bool fade);
 
+/// The fade between two screens.
+constexpr float kFadeSeconds = 0.6f;
+
 /// The seconds after entering the stage before a screen takes the back key.
 constexpr float kBackKeyDelay = 0.8f;
 

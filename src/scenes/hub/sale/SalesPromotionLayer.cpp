@@ -6,6 +6,7 @@
 #include "data/Components.h"
 #include "data/DataManager.h"
 #include "net/NetManager.h"
+#include "scenes/wardrobe/ClothesScene.h"
 
 namespace vardel {
 namespace {
@@ -204,7 +205,7 @@ void SalesPromotionLayer::save_Clothes() {
 
 void SalesPromotionLayer::changeCallBack() {
     save_Clothes();
-    // WIRE: ClothesScene::create_with_type(6, 0, 0)
+    stage().replace_scene(Scene::with(ClothesScene::create_with_type(6, 0, 0)), prizes::kFadeSeconds);
 }
 
 void SalesPromotionLayer::leave() {

@@ -155,13 +155,14 @@ void NewSignin7Panel::creat_wealth(const Value& rewards) {
     for (int k = shown; k < kBoxes; ++k) boxes_[static_cast<std::size_t>(k)]->set_visible(false);
     for (int k = 0; k < 4; ++k)
         boxes_[static_cast<std::size_t>(k)]->set_position(frame_->at(kFourAbove[k].x, kFourAbove[k].y));
-    // The amounts go in a fixed order; a day that lacks one of them shows the box empty.
-    for (int k = 0; k < std::min(shown, 4); ++k) {
-        Sprite& box = *boxes_[static_cast<std::size_t>(k)];
-        if (!rewards.has(kWealth[k].key)) continue;
-        box.add_at(prizes::label(fmt::format("{}", rewards[kWealth[k].key].as_int()), 30, {190, 96, 151}),
+    // The amounts go in a fixed order, each present one in the next box, so a day that lacks one shows the rest.
+    int box_index = 0;
+    for (const Wealth& wealth : kWealth) {
+        if (!rewards.has(wealth.key) || box_index >= std::min(shown, 4)) continue;
+        Sprite& box = *boxes_[static_cast<std::size_t>(box_index++)];
+        box.add_at(prizes::label(fmt::format("{}", rewards[wealth.key].as_int()), 30, {190, 96, 151}),
                    box.at(0.5f, 0.16f));
-        box.add_at(Sprite::create(kWealth[k].icon), box.at(0.5f, 0.6f));
+        box.add_at(Sprite::create(wealth.icon), box.at(0.5f, 0.6f));
     }
 }
 

@@ -127,7 +127,7 @@ Ref<Sprite> DailyWelfareLayer::createStatisRewardContent(const std::string& type
         default:
             break;
     }
-    if (icon) plate->add_at(Sprite::create(icon), amount_at + Vec2{1, 0});
+    if (icon) plate->add_anchored(Sprite::create(icon), anchor::kLeft, amount_at + Vec2{1, 0});
     return plate;
 }
 
