@@ -20,9 +20,11 @@ bool Inbox::is_full() const {
 }
 
 Value Inbox::take(const Call& call) {
-    const int id = call.number("id");
+    // Ids are 64-bit, as the game sends them.
+    require(call.body["id"].isUInt64(), kBadRequest);
+    const Json::UInt64 id = call.body["id"].asUInt64();
     for (const Value& entry : entries()) {
-        if (entry["id"] != id) continue;
+        if (!entry["id"].isUInt64() || entry["id"].asUInt64() != id) continue;
         erase(box_["entries"], entry);
         return entry;
     }

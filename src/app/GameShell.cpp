@@ -1,6 +1,7 @@
 #include "app/GameShell.h"
 
 #include "engine/Stage.h"
+#include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/shop/CoinExchangePanel.h"
 #include "scenes/hub/shop/EnergyBuyPanel.h"
 #include "scenes/hub/shop/PurchasePanel.h"
@@ -49,8 +50,8 @@ void GameShell::open_energy_purchase() {
     EnergyBuyPanel::create()->show();
 }
 
-void GameShell::open_identity_form(Vec2) {
-    // PENDING-WIRE: IdentityPanel
+void GameShell::open_identity_form(Vec2 from) {
+    IdentityPanel::create()->show_from(from);
 }
 
 Ref<ChatTicker> GameShell::make_chat_bar() {

@@ -63,6 +63,17 @@ TEST_F(Rewards, MailThatWasPaidForCannotBeDeleted) {
     EXPECT_EQ(ok(910)["news"]["I"], 1);
 }
 
+TEST_F(Rewards, MailIsFoundByItsWholeId) {
+    const Json::Int64 large = 4'000'000'001;
+    Value entries(Json::arrayValue);
+    entries.append(object({{"id", large}, {"sender", "a"}, {"attachment", object({{"coin", 7}})}}));
+    set("mail", object({{"entries", entries}}));
+    const Value info = ok(701, to_json(object({{"id", large}, {"oper", 1}})))["info"];
+    EXPECT_EQ(info["id"].asInt64(), large);
+    EXPECT_TRUE(refused(701, to_json(object({{"id", large}, {"oper", 1}}))));
+    EXPECT_TRUE(refused(701, to_json(object({{"id", "1"}, {"oper", 1}}))));
+}
+
 TEST_F(Rewards, TheGachaGivesWhatItShows) {
     set("diam", 0);
     EXPECT_EQ(ok(307)["gashapon"]["free_point"], kDay);

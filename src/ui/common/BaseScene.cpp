@@ -22,6 +22,7 @@
 #include "ui/common/PromptLayer.h"
 #include "ui/common/SpecialManager.h"
 #include "ui/common/Waiting.h"
+#include "ui/entry/SettingPanel.h"
 
 namespace vardel {
 namespace {
@@ -322,8 +323,7 @@ void BaseScene::nicknameCallBack() {
     store().onClick(kTopBar, "点击改名与设置");
     const int cost = store().getShow()->resetCost();
     const std::string text = cost != 0 ? fmt::format("{}鑽石", cost) : "首次免費";
-    // WIRE: SettingPanel::create(text), added to the layer's scene when it was made
-    (void)text;
+    if (auto panel = SettingPanel::create(text); panel && Node::scene()) Node::scene()->add(panel);
 }
 
 void BaseScene::goldCallBack() {

@@ -25,6 +25,11 @@ MessageBoxBase::MessageBoxBase() : ColorLayer(kClear) {
     set_swallows_touches(true);
 }
 
+void MessageBoxBase::setMessage(std::string message) {
+    message_ = std::move(message);
+    if (lbl_msg_) lbl_msg_->set_text(message_);
+}
+
 bool MessageBoxBase::has_confirm_only(OV_BUTTON_TYPE type) {
     const int value = static_cast<int>(type);
     return value >= 1001 && value <= 1004;
@@ -69,18 +74,19 @@ void MessageBoxBase::load_content(const Look& look) {
 
     auto menu = Menu::create();
     menu->set_position({0.5f * w, 0.2f * h});
-    const auto add_button = [&](const char* picture, OV_BUTTON_TAGS tag) {
+    const auto add_button = [&](const char* picture, const char* name, OV_BUTTON_TAGS tag) {
         auto button = PictureButton::create(picture, {}, TapSound::None);
         button->set_tag(static_cast<int>(tag));
-        button->user_value = picture;
+        button->user_value = name;
         button->set_callback(guarded([this, button = button.get()] { on_menuitem_click(*button); }));
         menu->add(button);
         return button;
     };
     const bool two = has_two_buttons(getButton_type());
-    if (two) item_no_ = add_button(look.cancel, OV_BUTTON_TAGS::Cancel);
+    if (two) item_no_ = add_button(look.cancel, look.cancel_name, OV_BUTTON_TAGS::Cancel);
     if (two || has_confirm_only(getButton_type())) {
-        auto yes = add_button(two ? look.confirm : "res/pic/common/btn_confirm.png", OV_BUTTON_TAGS::Confirm);
+        const char* confirm = two ? look.confirm : "res/pic/common/btn_confirm.png";
+        auto yes = add_button(confirm, confirm, OV_BUTTON_TAGS::Confirm);
         item_yes_ = yes;
         if (!two || look.shine_on_two_buttons) add_shine(*yes, two);
     }

@@ -36,7 +36,8 @@ public:
     MessageBoxBase();
 
     virtual const std::string& getMessage() const { return message_; }
-    virtual void setMessage(std::string message) { message_ = std::move(message); }
+    /// Also shows the new text once the box is built.
+    virtual void setMessage(std::string message);
     virtual OV_AVATAR_TYPE getAvatar_type() const { return avatar_type_; }
     virtual void setAvatar_type(OV_AVATAR_TYPE type) { avatar_type_ = type; }
     virtual OV_BUTTON_TYPE getButton_type() const { return button_type_; }
@@ -70,6 +71,8 @@ protected:
         /// Drawn under the message background; empty for none.
         const char* backdrop;
         const char* cancel;
+        /// What the cancel button keeps as its user value.
+        const char* cancel_name;
         const char* confirm;
         bool shine_on_two_buttons;
         const char* log_line;

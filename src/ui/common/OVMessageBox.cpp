@@ -15,6 +15,7 @@ void OVMessageBox::load_content() {
     MessageBoxBase::load_content({
         .backdrop = "",
         .cancel = "res/pic/common/btn_cancel.png",
+        .cancel_name = "res/pic/common/ov_btn_cancel_normal.png",
         .confirm = "res/pic/common/btn_confirm.png",
         .shine_on_two_buttons = true,
         .log_line = "OVMessageBox::clean_box()",

@@ -15,6 +15,7 @@ void OVMessageBox2::load_content() {
     MessageBoxBase::load_content({
         .backdrop = "res/pic/salesPromotion/sp_bg.png",
         .cancel = "res/pic/salesPromotion/sp_no.png",
+        .cancel_name = "res/pic/salesPromotion/sp_no.png",
         .confirm = "res/pic/salesPromotion/sp_yes.png",
         .shine_on_two_buttons = false,
         .log_line = "OVMessageBox2::clean_box()",

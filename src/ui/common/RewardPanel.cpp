@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "ui/common/SpecialManager.h"
 
 namespace vardel {
 namespace {
@@ -51,7 +52,10 @@ void RewardPanel::build_frame(const char* panel, const char* title, Vec2 title_a
     spots->run(
         act::forever(act::sequence({act::fade_in(0.6f), act::delay(0.3f), act::fade_out(0.6f), act::delay(0.5f)})));
     picture->add_at(Sprite::create(title), {title_at.x * w, title_at.y * h});
-    picture->add_at(Sprite::create("pic/building/reward/plate.png"), {0.5f * w, 0.5f * h});
+}
+
+void RewardPanel::add_plate() {
+    spr_panel->add_at(Sprite::create("pic/building/reward/plate.png"), spr_panel->at(0.5f, 0.5f));
 }
 
 bool RewardPanel::initWithReward(const std::string& kind, int num) {
@@ -61,6 +65,8 @@ bool RewardPanel::initWithReward(const std::string& kind, int num) {
     Sprite& picture = *spr_panel;
     const Vec2 middle = picture.at(0.5f, 0.5f);
     const Vec2 text_at = picture.at(0.5f, 0.28f);
+    // A kind that is none of these shows the frame alone.
+    if (kind == kCoin || kind == kDiam || kind == kClothes) add_plate();
     const auto add_text = [&](std::string text) {
         picture.add_at(Label::create(std::move(text), ui_font(24), kRewardText), text_at);
     };
@@ -82,6 +88,7 @@ bool RewardPanel::initWithReward(const std::string& kind, int num) {
 
 bool RewardPanel::initWithMystery() {
     build_frame("pic/gashapon/gashapon_kuang.png", "res/pic/gashapon/gashapon_title2.png", {0.5f, 1.02f});
+    add_plate();
     Sprite& picture = *spr_panel;
     picture.add_at(Sprite::create("pic/mainScene/main_mystery.png"), picture.at(0.5f, 0.5f) + Vec2(-3, 2));
     picture.add_at(Label::create("解鎖 －“事件”", ui_font(22), kRewardText), picture.at(0.5f, 0.05f));
@@ -118,7 +125,7 @@ void RewardPanel::on_back() {
 
 void RewardPanel::do_exit() {
     AudioManager::Inst()->goback_effect();
-    const Value fly_in = Value::dict({{"num", reward_num}, {"from", to_text(DisplayManager::Inst()->center())}});
+    const Value fly_in = SpecialManager::fly_dictionary(reward_num, DisplayManager::Inst()->center());
     if (reward_type == kCoin) post(notify::kNeedCoinFly, fly_in);
     if (reward_type == kDiam) post(notify::kNeedGoldFly, fly_in);
 }

@@ -35,6 +35,7 @@ public:
 
 private:
     void build_frame(const char* panel, const char* title, Vec2 title_at);
+    void add_plate();
     void do_enter();
     void do_exit();
 

@@ -38,6 +38,12 @@ public:
     void show_energy_reward(Node* parent, int amount, Vec2 from, Vec2 to, float duration);
     void show_piece_reward(Node* parent, int amount, Vec2 from, Vec2 to, float duration);
 
+    /// What a screen posts with "NEED_COIN_FLY" and its twins to fly `amount` from `from` (screen points) into the
+    /// running screen's top bar.
+    static Value fly_dictionary(int amount, Vec2 from) {
+        return Value::dict({{"num", amount}, {"from", to_text(from)}});
+    }
+
     /// A curve that first swings away from the side that it is heading to, then comes in.
     static Action fly_action(Vec2 from, Vec2 to, float duration);
     void show_flower(Node* node);

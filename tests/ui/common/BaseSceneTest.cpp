@@ -236,6 +236,22 @@ TEST_F(TopBar, AGiftReplyEndsTheWaitAndToasts) {
     EXPECT_NE(find_label(scene, "成功領取 10金幣~!"), nullptr);
 }
 
+TEST_F(TopBar, ATouchShowsASpotAndStillReachesTheScreen) {
+    open();
+    // Behind the base, as the screen's own controls are not: the base claims nothing, so the touch goes on.
+    button_at({426, 568}, "tapped", -1);
+    const auto before = scene->children().size();
+    tap({426, 568});
+    EXPECT_THAT(happened(), ElementsAre("tapped"));
+    ASSERT_EQ(scene->children().size(), before + 1);
+    const Node* spot = scene->children().back();
+    EXPECT_EQ(spot->shown_picture(), "spot_1.png");
+    EXPECT_EQ(spot->position(), Vec2(426, 568));
+    EXPECT_EQ(spot->z(), 1);
+    pass(0.5f);
+    EXPECT_EQ(scene->children().size(), before);
+}
+
 TEST_F(TopBar, ObserversEndAsTheSceneStartsToLeave) {
     auto* bar = open();
     bar->on_exit_transition_start();

@@ -91,10 +91,18 @@ TEST_F(MessageBox, OwnerHearsTheQuestionAndAnswerAndTheBoxWaitsForIt) {
     EXPECT_FALSE(holds(scene, box));
 }
 
-TEST_F(MessageBox, AnOwnerThatIsNoDelegateCountsAsNone) {
+TEST_F(MessageBox, AnOwnerThatIsNoDelegateOrIsGoneCountsAsNone) {
     auto* stranger = scene->add(Node::create());
     auto* box = open(OV_BUTTON_TYPE::YesNo, stranger);
     press(box->getItem_no());
+    pass(0.3f);
+    EXPECT_FALSE(holds(scene, box));
+
+    auto* asker = scene->add(make<Asker>());
+    box = open(OV_BUTTON_TYPE::YesNo, asker);
+    asker->remove();
+    frames(1);
+    press(box->getItem_yes());
     pass(0.3f);
     EXPECT_FALSE(holds(scene, box));
 }

@@ -178,6 +178,8 @@ TEST_F(Rewards, MysteryFormAndUnknownClothesCloseWithoutFlying) {
     RewardPanel::show(scene, "clothes", 99999);
     auto* clothes = dynamic_cast<RewardPanel*>(scene->children().back().get());
     EXPECT_EQ(find_text(clothes, ""), nullptr);
+    EXPECT_EQ(clothes->panel_picture()->children().size(), 5u);  // Light, sparkles, title, plate and icon.
+    EXPECT_EQ(RewardPanel::createWithReward("energy", 5)->panel_picture()->children().size(), 3u);
     pass(1);
     stage().press_back();
     EXPECT_THAT(happened(), ElementsAre(notify::kRewardpanelRemoved));
