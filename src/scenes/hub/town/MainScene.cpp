@@ -15,11 +15,20 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/hub/gacha/GashaponScene.h"
+#include "scenes/hub/gacha/RewardLayer.h"
+#include "scenes/hub/mail/MailPanel.h"
+#include "scenes/hub/recharge/TotalRechargePanel.h"
+#include "scenes/hub/sale/SalesPromotionLayer.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
+#include "scenes/hub/signin/NewSignin7Panel.h"
+#include "scenes/hub/signin/Signin7Panel.h"
+#include "scenes/hub/signin/TempSignin.h"
 #include "scenes/hub/town/DragLayer.h"
 #include "scenes/hub/town/EnergyLargessPanel.h"
 #include "scenes/hub/town/OperationPanel.h"
+#include "scenes/hub/welfare/WelfarePanel.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/VipQingjingScene.h"
@@ -34,6 +43,7 @@ namespace {
 
 constexpr auto kScreen = "主界面";
 constexpr float kFadeSeconds = 0.6f;
+constexpr int kRewardDepth = 100;
 constexpr float kPollSeconds = 1.0f;
 constexpr float kSenderPause = 1.0f;
 constexpr int kDiamondChannel = 200;
@@ -452,7 +462,8 @@ void MainScene::youjianCallBack() {
 void MainScene::all_mail_callback_700() {
     if (Sprite* envelope = envelope_) envelope->remove_children();
     overlay().remove();
-    // WIRE: MailPanel::create()
+    const auto* display = DisplayManager::Inst();
+    MailPanel::create()->show_from({0.93f * display->W(), 0.85f * display->H()});
 }
 
 void MainScene::huanzhuangCallBack() {
@@ -501,7 +512,7 @@ void MainScene::qiandaoCallBack(Button* sender) {
 }
 
 void MainScene::nc_signin_info_302() {
-    // WIRE: Signin7Panel::show(hub_scene())
+    Signin7Panel::show(hub_scene());
 }
 
 void MainScene::purchaseAchievementCallBack() {
@@ -513,7 +524,7 @@ void MainScene::purchaseAchievementCallBack() {
 }
 
 void MainScene::nc_recharge_info_304() {
-    // WIRE: TotalRechargePanel::show()
+    TotalRechargePanel::show();
 }
 
 void MainScene::welfareCallBack(Button* sender) {
@@ -525,7 +536,7 @@ void MainScene::welfareCallBack(Button* sender) {
 }
 
 void MainScene::nc_welfare_user_info() {
-    // WIRE: WelfarePanel::show()
+    WelfarePanel::show();
     NetManager::Inst()->achievement_info_640(true);
 }
 
@@ -543,7 +554,7 @@ void MainScene::gashaponCallBack() {
 }
 
 void MainScene::nc_gashapon_info_306() {
-    // WIRE: GashaponScene::create()
+    stage().replace_scene(GashaponScene::scene());
 }
 
 void MainScene::onEventCallback() {
@@ -562,7 +573,7 @@ void MainScene::monthCallBack() {
 }
 
 void MainScene::nc_signin_info_312() {
-    // WIRE: NewSignin7Panel::show(hub_scene())
+    NewSignin7Panel::show(hub_scene());
 }
 
 void MainScene::show_guoqing_signin() {
@@ -570,7 +581,7 @@ void MainScene::show_guoqing_signin() {
 }
 
 void MainScene::nc_temp_signin_info_340() {
-    // WIRE: TempSignin::show(hub_scene())
+    TempSignin::show(hub_scene());
 }
 
 void MainScene::xianshiCallBack() {
@@ -579,15 +590,15 @@ void MainScene::xianshiCallBack() {
 }
 
 void MainScene::_160CallBack() {
-    // WIRE: SalesPromotionLayer::create()
+    stage().replace_scene(SalesPromotionLayer::scene());
 }
 
 void MainScene::renwuCallBack() {
     AudioManager::Inst()->comfirm_effect();
 }
 
-void MainScene::linshiMethod(const Value&) {
-    // WIRE: RewardLayer::create_with_index(rewards)
+void MainScene::linshiMethod(const Value& rewards) {
+    add(RewardLayer::create_with_index(rewards), kRewardDepth);
 }
 
 // The tutorial.

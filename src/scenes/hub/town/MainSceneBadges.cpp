@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/hub/signin/DailySigninRewardPanel.h"
 #include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
 
@@ -64,9 +65,7 @@ void MainScene::check_dailysignin() {
 }
 
 void MainScene::update_dailysignin() {
-    if (DataManager::Inst()->getNews()->DS == 1) {
-        // WIRE: DailySigninRewardPanel::show(hub_scene())
-    }
+    if (DataManager::Inst()->getNews()->DS == 1) DailySigninRewardPanel::show(hub_scene());
 }
 
 void MainScene::checkVersion() {

@@ -24,24 +24,24 @@ std::string pic(const char* name) {
     return std::string(kDir) + name;
 }
 
-struct LayerSpec {
+struct LayerPicture {
     const char* picture;
     float dy;
 };
 
-constexpr LayerSpec kLayers[] = {
+constexpr LayerPicture kLayers[] = {
     {"far.png", 0},      {"river.png", 0},    {"river.png", 0}, {"four_bg.png", -1},
     {"three_bg.png", 0}, {"home_bg.png", -2}, {"road.png", 0},  {"near.png", 0},
 };
 
-struct BirdSpec {
+struct BirdFlight {
     Vec2 fraction;
     float scale;
     float frame_seconds;
 };
 
 /// The sixth bird starts beyond the far layer's right edge.
-constexpr BirdSpec kBirds[] = {
+constexpr BirdFlight kBirds[] = {
     {{0.9, 0.77}, 0.3f, 0.22f}, {{0.4, 0.71}, 0.2f, 0.18f}, {{0.75, 0.75}, 0.4f, 0.19f}, {{0.85, 0.8}, 0.3f, 0.21f},
     {{0.45, 0.77}, 0.4f, 0.1f}, {{-1, 0.73}, 0.2f, 0.1f},   {{0.3, 0.76}, 0.3f, 0.1f},
 };
@@ -247,12 +247,12 @@ void MainScene::creat_decorations() {
     clouds_[1] = far->add_at(second, {first->x() + second->width(), first->y()});
 
     for (int i = 0; i < 7; ++i) {
-        const BirdSpec& spec = kBirds[i];
+        const BirdFlight& flight = kBirds[i];
         auto bird = Sprite::create(pic("bird_1.png"));
-        bird->set_scale(spec.scale);
-        bird->run(act::forever(act::animate(bird_flap(spec.frame_seconds))));
-        const Vec2 at = spec.fraction.x < 0 ? Vec2(far->width() + 100, spec.fraction.y * far->height())
-                                            : far->at(spec.fraction.x, spec.fraction.y);
+        bird->set_scale(flight.scale);
+        bird->run(act::forever(act::animate(bird_flap(flight.frame_seconds))));
+        const Vec2 at = flight.fraction.x < 0 ? Vec2(far->width() + 100, flight.fraction.y * far->height())
+                                              : far->at(flight.fraction.x, flight.fraction.y);
         birds_[i] = far->add_at(bird, at);
     }
 }
