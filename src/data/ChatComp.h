@@ -15,6 +15,7 @@ struct ChatItem {
 
     /// False when the frame is not a message.
     bool init_with_json(const JsonValue& json);
+    void print_self() const {}
     /// The message as a frame, and as the payload of a notification.
     Value to_value() const;
     static ChatItem from_value(const Value& value);

@@ -11,12 +11,14 @@ namespace vardel {
 
 struct Reward {
     void init_with_json(const JsonValue& json);
+    void print_self() const {}
 
     int coin = 0, diam = 0, piece = 0, energy = 0;
 };
 
 struct MailItem {
     bool init_with_json(const JsonValue& json);
+    void print_self() const {}
 
     std::uint64_t id = 0;
     int send_time = 0;
@@ -29,6 +31,7 @@ public:
     void init_with_json(const JsonValue& json);
     /// In the reverse of the server's order.
     const std::vector<MailItem>& mails() const { return mails_; }
+    void print_mails() const {}
     /// -1 when there is no such mail.
     int item_index_by_mail_id(std::uint64_t id) const;
     /// Removes a mail that was taken or deleted; both operations end alike.

@@ -13,6 +13,7 @@ struct MessageItem {
     static constexpr int kFriendRequest = 1, kEnergyGift = 2, kRemoved = 3;
 
     void init_with_json(const JsonValue& json);
+    void print_self() const {}
 
     std::uint64_t id = 0;
     int type = 0;
@@ -24,6 +25,7 @@ class MessageComp {
 public:
     void init_with_json(const JsonValue& json);
     const std::vector<MessageItem>& messages() const { return messages_; }
+    void print_messages() const {}
 
 private:
     std::vector<MessageItem> messages_;

@@ -8,6 +8,8 @@ namespace vardel {
 class NewsComp {
 public:
     void init_with_json(const JsonValue& json);
+    /// A hook for debugging: it prints nothing.
+    void print_news() const {}
 
     /// Coins that the company floors may show until the next poll.
     int C = 0;

@@ -12,6 +12,7 @@ namespace vardel {
 
 struct PaperItem {
     void init_with_json(const JsonValue& json);
+    void print_self() const {}
 
     std::uint64_t id = 0;
     /// The writer's id.
@@ -24,6 +25,7 @@ public:
     void init_with_json(const JsonValue& json);
     void delete_paper(std::uint64_t id);
     const std::vector<PaperItem>& papers() const { return papers_; }
+    void print_papers() const {}
 
     // The player whom a reply goes to.
     VARDEL_PROPERTY(std::string, ReplyID);

@@ -12,6 +12,8 @@ namespace vardel {
 
 struct ProductItem {
     void init_with_json(const JsonValue& json);
+    /// A hook for debugging, like the other print_ operations of the records: it prints nothing.
+    void print_self() const {}
 
     std::string id;
     int diam = 0;
@@ -24,6 +26,7 @@ public:
     static constexpr int kNotHeld = 0, kTakeable = 1, kTakenToday = 2;
 
     void init_with_json(const std::string& card_id, const JsonValue& json);
+    void print_self() const {}
     const std::string& getCardID() const { return card_id_; }
     int getStatus() const { return status_; }
     int getDaysRest() const { return days_rest_; }
@@ -37,6 +40,8 @@ class PurchaseComp {
 public:
     void init_products(const JsonValue& json);
     void init_purchase(const JsonValue& json);
+
+    void print_all_products() const {}
 
     bool has_init_products() const { return has_products_; }
     const std::vector<ProductItem>& products() const { return Products_; }

@@ -14,6 +14,8 @@ public:
     /// An array of {"id", "uri"}.
     const Value& signin7_template() const { return days_; }
     int fetch_signin7_state(const Key& day) const { return states_[day.text].as_int(); }
+    /// A hook for debugging: unlike the newer calendar's, it logs nothing.
+    void test_signin7Template() const {}
 };
 
 }  // namespace vardel

@@ -102,10 +102,20 @@ void products(Reply& reply) {
     store().getPurchase()->init_products(reply.content);
 }
 
-/// The payload is the record as it was sent; screens read it from the store.
+/// The payload is the stored record, so a reply that brings none posts the one kept from before.
 void flash_sale(Reply& reply) {
+    const FlashSaleInfo& sale = *store().getFlashSaleInfo();
     store().getFlashSaleInfo()->config(reply.content);
-    reply.payload = reply.content.to_value();
+    Value clothes = Value::array();
+    for (const int id : sale.getClothes()) clothes.push(id);
+    reply.payload = Value::dict({{"clothes", std::move(clothes)},
+                                 {"deadline", sale.getDeadline()},
+                                 {"discount", static_cast<double>(sale.getDiscount())},
+                                 {"id", sale.getId()},
+                                 {"now_price", sale.getNowPrice()},
+                                 {"old_price", sale.getOldPrice()},
+                                 {"phase", sale.getPhase()},
+                                 {"type", sale.getType()}});
 }
 
 void announce_month_card(Reply& reply) {

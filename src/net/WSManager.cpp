@@ -46,7 +46,9 @@ void WSManager::on_message(const std::string& text) {
     if (DataManager::Inst()->getChatOut()) return;
     ChatComp* chat = DataManager::Inst()->getChat();
     const JsonValue frame = JsonValue::parse(text).value_or(JsonValue());
-    if (frame["reply"].is_number()) {
+    if (frame.has("reply")) {
+        // An interval that is not a number is a frame of the wrong shape, not a message.
+        if (!frame["reply"].is_number()) return;
         chat->setInterval(frame["reply"].as_int());
         post(notify::kChatReply);
     } else if (ChatItem item; item.init_with_json(frame)) {

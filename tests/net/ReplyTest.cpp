@@ -78,6 +78,10 @@ TEST_F(Replies, CarryTheirPayloads) {
         {701, R"({"info": {"id": 5000000001}})", R"({"id":5000000001})"},
         {801, R"({"other": "S2"})", R"("S2")"},
         {999, R"({"a": 1})", R"({"a":1})"},
+        {160, R"({"id": 4, "deadline": 4294967297, "discount": 0.5, "clothes": [20001, "x"]})",
+         R"({"clothes":[20001,0],"deadline":1,"discount":0.5,"id":4,"now_price":0,"old_price":0,"phase":0,"type":0})"},
+        {160, "null",
+         R"({"clothes":[20001,0],"deadline":1,"discount":0.5,"id":4,"now_price":0,"old_price":0,"phase":0,"type":0})"},
     };
     for (const auto& [cid, content, expected] : cases) {
         watch(reply_name(cid));

@@ -31,7 +31,10 @@ TEST_F(Chat, CarriesMessagesAndDropsOtherFrames) {
     peer.binary(true);
     say(peer, R"({"name": "binary"})");
     peer.binary(false);
-    for (const char* frame : {"{", "[1]", R"({"chat": "nameless"})", R"({"name": 5})"}) say(peer, frame);
+    for (const char* frame :
+         {"{", "[1]", R"({"chat": "nameless"})", R"({"name": 5})", R"({"reply": "soon", "name": "Eve"})"}) {
+        say(peer, frame);
+    }
     say(peer, R"({"name": "Ann", "chat": "hi", "channel": 1})");
     EXPECT_THAT(outcome(), ElementsAre("NEW_CHAT"));
     EXPECT_EQ(payload["name"].as_string(), "Ann");
