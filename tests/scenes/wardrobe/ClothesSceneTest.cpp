@@ -16,6 +16,7 @@
 #include "data/DataManager.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
+#include "engine/Label.h"
 #include "engine/Stage.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 
@@ -194,6 +195,27 @@ TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnStopsTheBlink) {
     ASSERT_NE(DisplayManager::Inst()->getZRSpr(), nullptr);
     scene.ChangeClothes(99999);
     EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
+}
+
+/// The node that shows this text, searched from the given node down.
+const Node* shown_text(const Node& from, const std::string& text) {
+    if (const auto* label = dynamic_cast<const Label*>(&from); label && label->text() == text) return label;
+    for (const auto& child : from.children()) {
+        if (const Node* found = shown_text(*child, text)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Wardrobe, TheStripHintFadesWithItsText) {
+    ClothesScene& scene = open(2);
+    scene.randomHint(0);
+    const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
+    ASSERT_NE(text, nullptr);
+    frames(60);
+    EXPECT_EQ(text->opacity(), 255) << "it waits before it fades";
+    frames(5 * 60);
+    EXPECT_EQ(text->opacity(), 0);
+    EXPECT_EQ(text->parent()->opacity(), 0);
 }
 
 }  // namespace

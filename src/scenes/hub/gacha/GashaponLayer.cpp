@@ -9,9 +9,11 @@
 #include "data/DataManager.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/hub/gacha/RewardLayer.h"
 #include "scenes/hub/prizes/Prizes.h"
+#include "scenes/wardrobe/ClothesScene.h"
 
 namespace vardel {
 namespace {
@@ -332,7 +334,7 @@ void GashaponLayer::openUpdataClothes() {
 void GashaponLayer::huanzhuangCallBack() {
     AudioManager::Inst()->common_effect();
     DataManager::Inst()->setClothesBool(true);
-    // WIRE: ClothesScene::create_with_type(2, 0, 0)
+    stage().replace_scene(Scene::with(ClothesScene::create_with_type(2, 0, 0)), 0.6f);
 }
 
 }  // namespace vardel

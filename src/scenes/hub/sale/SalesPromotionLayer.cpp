@@ -5,7 +5,9 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/wardrobe/ClothesScene.h"
 
 namespace vardel {
 namespace {
@@ -204,7 +206,7 @@ void SalesPromotionLayer::save_Clothes() {
 
 void SalesPromotionLayer::changeCallBack() {
     save_Clothes();
-    // WIRE: ClothesScene::create_with_type(6, 0, 0)
+    stage().replace_scene(Scene::with(ClothesScene::create_with_type(6, 0, 0)), 0.6f);
 }
 
 void SalesPromotionLayer::leave() {

@@ -21,6 +21,7 @@
 #include "scenes/hub/town/EnergyLargessPanel.h"
 #include "scenes/hub/town/OperationPanel.h"
 #include "scenes/social/HaoyouScene.h"
+#include "scenes/wardrobe/ClothesScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
@@ -463,7 +464,7 @@ void MainScene::_huanzhuangCallBack() {
     overlay().remove();
     AudioManager::Inst()->comfirm_effect();
     store().setClothesBool(true);
-    // WIRE: ClothesScene::create_with_type(2, 0, 0)
+    fade_to(Scene::with(ClothesScene::create_with_type(2, 0, 0)));
 }
 
 void MainScene::juqingCallBack() {
