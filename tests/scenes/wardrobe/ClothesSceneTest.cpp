@@ -127,6 +127,24 @@ TEST_F(Wardrobe, ShowsTheDuelOutfitAsWorn) {
     EXPECT_FALSE(badge_on(31021));
 }
 
+TEST_F(Wardrobe, TakingEverythingOffInADuelDoesNotBringTheDuelOutfitBack) {
+    auto self = std::make_shared<CompetitionItem>();
+    OutfitDictionary duel = working();
+    duel.set(3, 31072);
+    self->setOndress(duel);
+    store->getCompetition()->setSelf(self);
+
+    ClothesScene& scene = open(5);
+    scene.tuoguangConfirmCallBack();
+    EXPECT_EQ(working()[3].as_int(), 30000);
+    bool bare_top = false;
+    for (const auto& layer : scene.figure()->children()) {
+        EXPECT_FALSE(layer->shown_picture().ends_with("31072.png"));
+        bare_top |= layer->shown_picture().ends_with("3shangyi/30000.png");
+    }
+    EXPECT_TRUE(bare_top);
+}
+
 TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
     store->setTaskGameBool6(true);
     store->setTaskTempID(7);
