@@ -145,6 +145,26 @@ TEST_F(Wardrobe, TakingEverythingOffInADuelDoesNotBringTheDuelOutfitBack) {
     EXPECT_TRUE(bare_top);
 }
 
+TEST_F(Wardrobe, TheMakeUpTabZoomsOnTheFaceOnceAndBack) {
+    ClothesScene& scene = open(2);
+    scene.buttonCallBack(9);
+    EXPECT_TRUE(scene.is_face_zoomed());
+    frames(30);
+    EXPECT_NEAR(scene.figure()->scale(), 1.5f, 1e-3f);
+    EXPECT_NEAR(scene.figure()->position().x, -0.15f * 852, 0.5f);
+    EXPECT_NEAR(scene.figure()->position().y, -0.5f * 1136, 0.5f);
+    scene.buttonCallBack(9);
+    frames(30);
+    EXPECT_NEAR(scene.figure()->scale(), 1.5f, 1e-3f) << "it zooms once";
+
+    scene.buttonCallBack(3);
+    EXPECT_FALSE(scene.is_face_zoomed());
+    frames(30);
+    EXPECT_NEAR(scene.figure()->scale(), 1.f, 1e-3f);
+    EXPECT_NEAR(scene.figure()->position().x, 0.f, 0.5f);
+    EXPECT_NEAR(scene.figure()->position().y, 0.f, 0.5f);
+}
+
 TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
     store->setTaskGameBool6(true);
     store->setTaskTempID(7);
