@@ -164,9 +164,13 @@ void ClothesScene::randomHint(float) {
     const float tabs_left = display()->W() - kPanelWidth - kTabWidth;
     const float x = std::min(0.6f * display()->W(), tabs_left - (width + 10) / 2 - 4);
     auto* shown = add_at(bubble, {x, 0.75f * display()->H()}, 99);
-    shown->add_anchored(Label::create(text, font, {108, 83, 96}, {width, 62}, HAlign::Left, VAlign::Centre), {0, 0.5f},
-                        {11, shown->height() / 2});
-    shown->run(act::sequence({act::delay(1.5f), act::fade_out(3)}));
+    auto* label =
+        shown->add_anchored(Label::create(text, font, {108, 83, 96}, {width, 62}, HAlign::Left, VAlign::Centre),
+                            {0, 0.5f}, {11, shown->height() / 2});
+    // A node's opacity does not reach its children, so the text fades with the bubble on its own.
+    for (Node* faded : {static_cast<Node*>(shown), static_cast<Node*>(label)}) {
+        faded->run(act::sequence({act::delay(1.5f), act::fade_out(3)}));
+    }
 }
 
 void ClothesScene::updataSaveItemStatus() {

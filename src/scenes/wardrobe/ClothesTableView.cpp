@@ -88,6 +88,12 @@ void ClothesTableView::on_enter() {
     observe(notify::kClothesCallback, &ClothesTableView::clothesCallback);
 }
 
+// A list that a tab change replaced must not answer the tutorial's tap any more.
+void ClothesTableView::on_exit() {
+    stop_observing();
+    cancel_timers();
+}
+
 int ClothesTableView::updataClothes(int part) {
     return outfit::nothing_worn(part);
 }

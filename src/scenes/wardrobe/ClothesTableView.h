@@ -30,6 +30,7 @@ public:
     void clothesCallback();
 
     void on_enter() override;
+    void on_exit() override;
     TableView* table() const { return table_view; }
     int shown_part() const { return part; }
 

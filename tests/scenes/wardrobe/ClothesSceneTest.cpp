@@ -16,6 +16,7 @@
 #include "data/DataManager.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
+#include "engine/Label.h"
 #include "engine/Stage.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 
@@ -126,6 +127,44 @@ TEST_F(Wardrobe, ShowsTheDuelOutfitAsWorn) {
     EXPECT_FALSE(badge_on(31021));
 }
 
+TEST_F(Wardrobe, TakingEverythingOffInADuelDoesNotBringTheDuelOutfitBack) {
+    auto self = std::make_shared<CompetitionItem>();
+    OutfitDictionary duel = working();
+    duel.set(3, 31072);
+    self->setOndress(duel);
+    store->getCompetition()->setSelf(self);
+
+    ClothesScene& scene = open(5);
+    scene.tuoguangConfirmCallBack();
+    EXPECT_EQ(working()[3].as_int(), 30000);
+    bool bare_top = false;
+    for (const auto& layer : scene.figure()->children()) {
+        EXPECT_FALSE(layer->shown_picture().ends_with("31072.png"));
+        bare_top |= layer->shown_picture().ends_with("3shangyi/30000.png");
+    }
+    EXPECT_TRUE(bare_top);
+}
+
+TEST_F(Wardrobe, TheMakeUpTabZoomsOnTheFaceOnceAndBack) {
+    ClothesScene& scene = open(2);
+    scene.buttonCallBack(9);
+    EXPECT_TRUE(scene.is_face_zoomed());
+    frames(30);
+    EXPECT_NEAR(scene.figure()->scale(), 1.5f, 1e-3f);
+    EXPECT_NEAR(scene.figure()->position().x, -0.15f * 852, 0.5f);
+    EXPECT_NEAR(scene.figure()->position().y, -0.5f * 1136, 0.5f);
+    scene.buttonCallBack(9);
+    frames(30);
+    EXPECT_NEAR(scene.figure()->scale(), 1.5f, 1e-3f) << "it zooms once";
+
+    scene.buttonCallBack(3);
+    EXPECT_FALSE(scene.is_face_zoomed());
+    frames(30);
+    EXPECT_NEAR(scene.figure()->scale(), 1.f, 1e-3f);
+    EXPECT_NEAR(scene.figure()->position().x, 0.f, 0.5f);
+    EXPECT_NEAR(scene.figure()->position().y, 0.f, 0.5f);
+}
+
 TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
     store->setTaskGameBool6(true);
     store->setTaskTempID(7);
@@ -194,6 +233,27 @@ TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnStopsTheBlink) {
     ASSERT_NE(DisplayManager::Inst()->getZRSpr(), nullptr);
     scene.ChangeClothes(99999);
     EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
+}
+
+/// The node that shows this text, searched from the given node down.
+const Node* shown_text(const Node& from, const std::string& text) {
+    if (const auto* label = dynamic_cast<const Label*>(&from); label && label->text() == text) return label;
+    for (const auto& child : from.children()) {
+        if (const Node* found = shown_text(*child, text)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Wardrobe, TheStripHintFadesWithItsText) {
+    ClothesScene& scene = open(2);
+    scene.randomHint(0);
+    const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
+    ASSERT_NE(text, nullptr);
+    frames(60);
+    EXPECT_EQ(text->opacity(), 255) << "it waits before it fades";
+    frames(5 * 60);
+    EXPECT_EQ(text->opacity(), 0);
+    EXPECT_EQ(text->parent()->opacity(), 0);
 }
 
 }  // namespace

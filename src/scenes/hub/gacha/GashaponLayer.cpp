@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/hub/gacha/RewardLayer.h"
 #include "scenes/hub/prizes/Prizes.h"

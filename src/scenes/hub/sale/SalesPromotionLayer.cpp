@@ -5,6 +5,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/wardrobe/ClothesScene.h"
 
