@@ -23,6 +23,7 @@
 #include "scenes/company/TaskStoryScene.h"
 #include "scenes/company/TaskTableView.h"
 #include "scenes/hub/town/MainScene.h"
+#include "ui/common/Loading2.h"
 #include "ui/entry/GuideLayer.h"
 #include "ui/outfit/OutfitRenderer.h"
 
@@ -306,9 +307,19 @@ void TaskScene::open_dialogue() {
     store().onEvent("引导事件", "引导界面", "完成引导第2步");
     company::show_wait();
     NetManager::Inst()->update_guide_905(player.getGuide());
+    // A refused report ends the wait without a reply: the bar and the list come back, so the task can be opened again.
+    every(0.2f, "await_905", [this] {
+        if (Loading2::Inst()->is_waiting()) return;
+        cancel("await_905");
+        openBaseScene();
+        if (requirement_bar_) requirement_bar_->set_visible(true);
+        historyMode = false;
+        current_phase_view();
+    });
 }
 
 void TaskScene::_905CallBack() {
+    cancel("await_905");
     if (step8) return;
     if (store().getPlayer()->getGuide() == 3) store().onEvent("引导事件", "引导界面", "进入引导第3步");
     stage().replace_scene(TaskStoryScene::scene());
