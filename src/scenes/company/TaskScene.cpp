@@ -157,6 +157,8 @@ void TaskScene::current_phase_view() {
     const int required = ConfigManager::Inst()->phase_up_required(shownPhase);
     add_panel(shownPhase == kLastPhase ? fmt::format("升級:    {}", stars)
                                        : fmt::format("升級: {}/{}", stars, required));
+    // The bar belongs to the top phase's own view; an earlier phase's view hides it.
+    if (requirement_bar_) requirement_bar_->set_visible(required == kNoRequirement);
     if (required == kNoRequirement && !requirement_bar_) {
         auto bar = Sprite::create("res/pic/mainScene/txt_bar.png");
         bar->add_at(Label::create(fmt::format("升級公司還差 {} 星級", kNoRequirement - stars), ui_font(25),
@@ -241,6 +243,7 @@ void TaskScene::history_view() {
     for (int tag : {kBuildingTag, kPanelTag, kBubbleRowTag}) remove_child(tag);
     if (back_button_) back_button_->set_visible(false);
     if (return_button_) return_button_->set_visible(true);
+    if (requirement_bar_) requirement_bar_->set_visible(false);
     shownPhase = chosenPhase;
     store().setTaskPhase(shownPhase);
     store_task_source();
