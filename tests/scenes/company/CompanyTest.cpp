@@ -15,7 +15,9 @@
 #include "engine/Stage.h"
 #include "scenes/company/CompanyUi.h"
 #include "scenes/company/FloorCell.h"
+#include "scenes/company/TaskScene.h"
 #include "scenes/company/TaskSettlementLayer2.h"
+#include "scenes/company/TaskStoryScene.h"
 #include "scenes/company/TaskTableView.h"
 
 namespace vardel {
@@ -186,6 +188,35 @@ TEST_F(Company, TheResultReadsItsGarmentAndScoresWithinItsRating) {
     }
     EXPECT_EQ(TaskSettlementLayer2::create(5, 0, 0)->comment(), "不錯不錯.很是大方得體.");
     EXPECT_EQ(TaskSettlementLayer2::create(7, 0, 0)->sub_scores()[0], 0);
+}
+
+TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltAndWhenLeft) {
+    DataManager& store = *DataManager::Inst();
+    store.setTaskPhase(1);
+    store.setTaskNumber(7);
+    store.setTaskGameBool2(true);
+    store.setTaskGameBool5(true);
+    auto dialogue = TaskStoryScene::create();
+    stage().replace_scene(Scene::with(dialogue));
+    frames(2);
+    EXPECT_FALSE(store.getTaskGameBool2());
+    EXPECT_FALSE(store.getTaskGameBool5());
+
+    store.setTaskGameBool6(true);
+    dialogue->backCallBack();
+    EXPECT_FALSE(store.getTaskGameBool6());
+    for (int i = 0; i < 120 && !dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()); ++i) {
+        frames(1);
+    }
+    EXPECT_NE(dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()), nullptr);
+}
+
+TEST_F(Company, ATaskWithoutLinesReturnsToTheHub) {
+    DataManager::Inst()->setTaskPhase(1);
+    DataManager::Inst()->setTaskNumber(60);
+    stage().replace_scene(TaskStoryScene::scene());
+    frames(3);
+    EXPECT_NE(dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()), nullptr);
 }
 
 }  // namespace
