@@ -336,8 +336,10 @@ void TaskScene::decide_phone() {
     for (int i = 0; i < chapters.size(); ++i) {
         const Value& entry = chapters[fmt::format("101_80100_{}", i)];
         if (entry.size() < 6) {
+            // The phone stays silent rather than announce a chapter that the table cannot describe.
             log_warning("chapter table lacks a full entry for chapter {}", i);
-            continue;
+            company::toast("章節資料有誤,請稍後再試.");
+            break;
         }
         const int stars = entry[2].as_int();
         const int phase = entry[5].as_int();
