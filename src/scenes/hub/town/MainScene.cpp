@@ -20,6 +20,7 @@
 #include "scenes/hub/mail/MailPanel.h"
 #include "scenes/hub/recharge/TotalRechargePanel.h"
 #include "scenes/hub/sale/SalesPromotionLayer.h"
+#include "scenes/company/TaskScene.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "scenes/hub/signin/NewSignin7Panel.h"
@@ -408,7 +409,7 @@ void MainScene::_600CallBack() {
     }
     AudioManager::Inst()->comfirm_effect();
     store().setTaskPhase(store().getPlayer()->phase);
-    // WIRE: TaskScene::create(false)
+    stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
 }
 
 void MainScene::huodongCallBack() {
