@@ -72,6 +72,13 @@ TEST_F(Input, HiddenDisabledOrClippedButtonsTakeNothing) {
     EXPECT_EQ(noted(), "above below below below");
 }
 
+TEST_F(Input, AChildOutsideItsParentsBoundsCanBeHit) {
+    Node* parent = scene->add_at(Node::create(), {100, 100});
+    parent->add_at(Menu::at_origin({button("outside")}), {300, 300});
+    tap({400, 400});
+    EXPECT_EQ(noted(), "outside");
+}
+
 TEST_F(Input, AButtonFiresOnlyOnAReleaseInside) {
     scene->add(Menu::create({button("fired")}));
     drag(scene->middle(), {0, 0});

@@ -46,6 +46,73 @@ TEST_F(Lifetime, AHeldChildOutlivesItsParentAndWorksAgain) {
     EXPECT_EQ(noted(), "timer tapped");
 }
 
+/// Takes touches on a square at the origin, and can remove itself from any of its callbacks.
+struct Quitter : Node {
+    explicit Quitter(std::vector<std::string>& events) : events(events) {
+        set_size({100, 100});
+        set_touch_enabled(true);
+    }
+    ~Quitter() override { events.push_back("gone"); }
+    bool on_touch_began(const Touch&) override {
+        quit("touch");
+        return true;
+    }
+    void on_touch_ended(const Touch&) override { events.push_back("ended"); }
+    /// Goes on with its own members after leaving.
+    void quit(const std::string& from) {
+        remove();
+        events.push_back(from + (is_on_stage() ? " staged" : ""));
+    }
+    std::vector<std::string>& events;
+};
+
+TEST_F(Lifetime, ANodeMayRemoveItselfInItsTouchNotificationOrAction) {
+    const std::pair<const char*, std::function<void(Quitter&)>> cases[] = {
+        {"touch",
+         [](Quitter&) {
+             tap({50, 50});
+         }},
+        {"notification",
+         [](Quitter& node) {
+             node.observe("ping", [&node] { node.quit("notification"); });
+             post("ping");
+             post("ping");
+         }},
+        {"action", [](Quitter& node) { node.run(act::call([&node] { node.quit("action"); })); }},
+    };
+    for (const auto& [from, cause] : cases) {
+        cause(*scene->add(make<Quitter>(events)));
+        frames(1);
+        EXPECT_EQ(noted(), from + std::string(" gone"));
+    }
+}
+
+TEST_F(Lifetime, NeitherTimersNorObserversNorAHeldTouchKeepANodeAlive) {
+    const Weak<Node> node = scene->add(make<Witness>(events, "a"));
+    node->set_touch_enabled(true);
+    node->observe("ping", note("heard"));
+    node->every(0.1f, "tick", note("tick"));
+    node->run(act::forever(act::delay(1)));
+    stage().touch_began({10, 10});
+    node->remove();
+    frames(1);
+    post("ping");
+    stage().touch_ended({10, 10});
+    frames(30);
+    EXPECT_EQ(noted(), "a.enter a.exit a.gone");
+}
+
+TEST_F(Timers, ARepeatingOneMayCancelItself) {
+    Owner owner;
+    int runs = 0;
+    owner.every(0, "t", [&] {
+        if (++runs == 3) owner.cancel("t");
+    });
+    frames(10);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(owner.is_pending("t"));
+}
+
 TEST_F(Timers, APendingOneIsNeitherDoubledNorRestartedAndMayRearmItself) {
     Owner owner;
     owner.after(1, "t", [&] { owner.after(1, "t", note("again")); });

@@ -32,6 +32,7 @@ TEST(References, TheCatalogueMayNameNoMissingPicture) {
         {"pic/clothesScene/clothes/8bao/810054.png", "\"layer4\" is 810054"},
         {"pic/clothesScene/icon/2waitao/icon21001.png", "\"id\" is 21001"},
         {"pic/clothesScene/clothes/9zhuangrong/90003_2.png", "90003_2.png"},
+        {"pic/clothesScene/clothes/9zhuangrong/90009_3.png", "90009_3.png"},
         {"pic/clothesScene/label/17.png", "\"tag2\" is 17"},
     };
     for (const auto& [missing, reason] : cases) {

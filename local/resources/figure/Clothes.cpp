@@ -203,6 +203,15 @@ void add_checks(Plan& plan, const std::string& folder) {
         check("id", fmt::format("pic/clothesScene/icon/{}/icon{{}}.png", kPartFolders[part - 1]));
         if (part == Makeup) {
             for (const char* frame : {"_1", "_2"}) check("layer1", pictures + "{}" + frame + ".png");
+            // These few blink through a third frame.
+            for (const int id : kLongBlinks) {
+                plan.add_reference({.origin = folder + "/clothes.txt",
+                                    .tables = "conf/clothes",
+                                    .key = "layer1",
+                                    .target = pictures + "{}_3.png",
+                                    .where_key = "layer1",
+                                    .where_value = std::to_string(id)});
+            }
         }
     }
 }
