@@ -1,4 +1,12 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "StageFixture.h"
+#include "engine/Files.h"
+#include "engine/Pictures.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 namespace {
@@ -186,6 +194,34 @@ TEST_F(Scenes, ChangeNextFrameInOrderAndBeforeTheNextDelivery) {
         frames(40);
         EXPECT_EQ(noted(), "old.leaving new.runs old.exit reply old.gone");
     }
+}
+
+TEST_F(Scenes, OnceTheOldSceneHasGoneSoHaveThePicturesThatOnlyItShowed) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vardel-pictures-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "pic");
+    for (const char* name : {"old", "both", "new"}) {
+        // Just the header of a PNG of 4 by 4 pixels, which is all that a size needs.
+        std::ofstream(folder / "pic" / (std::string(name) + ".png"), std::ios::binary)
+            << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04", 24);
+    }
+    files().add_search_folder(folder);
+    pictures().purge_unused();
+    const int before = pictures().texture_count();
+    const auto showing = [](std::initializer_list<const char*> names) {
+        auto shown = Scene::create();
+        for (const char* name : names) shown->add(Sprite::create(std::string("pic/") + name + ".png"));
+        return shown;
+    };
+    stage().replace_scene(showing({"old", "both"}));
+    frames(1);
+    const Ref<Sprite> kept = Sprite::create("pic/both.png");
+    EXPECT_EQ(kept->size(), Size(4, 4));
+    stage().replace_scene(showing({"new"}), 0.4f);
+    frames(10);
+    EXPECT_EQ(pictures().texture_count(), before + 3);
+    frames(30);
+    EXPECT_EQ(pictures().texture_count(), before + 2);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Scenes, AFadeTakesNoInput) {
