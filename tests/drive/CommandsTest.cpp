@@ -105,5 +105,17 @@ TEST_F(CommandsTest, WhatIsNotSoFails) {
     EXPECT_THAT(play("wait 0"), HasSubstr("pic/absent.png"));
 }
 
+TEST(TraceTest, ShowsRequestsAndRepliesWithTheSecretsMasked) {
+    testing::internal::CaptureStdout();
+    {
+        Rig rig{{.resources = std::getenv("VARDEL_RES_DIR"), .trace = true}, {}};
+        for (const char* line : {"player", "until MainScene"}) run_command(rig, Words(line));
+    }
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(trace, HasSubstr(R"(-> 901 {"account":"player01","password":"***"})"));
+    EXPECT_THAT(trace, HasSubstr(R"("skey":"***")"));
+    EXPECT_THAT(trace, testing::Not(HasSubstr("secret01")));
+}
+
 }  // namespace
 }  // namespace drive

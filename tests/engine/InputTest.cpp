@@ -72,6 +72,13 @@ TEST_F(Input, HiddenDisabledOrClippedButtonsTakeNothing) {
     EXPECT_EQ(noted(), "above below below below");
 }
 
+TEST_F(Input, AChildOutsideItsParentsBoundsCanBeHit) {
+    Node* parent = scene->add_at(Node::create(), {100, 100});
+    parent->add_at(Menu::at_origin({button("outside")}), {300, 300});
+    tap({400, 400});
+    EXPECT_EQ(noted(), "outside");
+}
+
 TEST_F(Input, AButtonFiresOnlyOnAReleaseInside) {
     scene->add(Menu::create({button("fired")}));
     drag(scene->middle(), {0, 0});
@@ -120,6 +127,22 @@ TEST_F(Input, AListSpringsBackAndMayBeClampedInsideItsOwnCallback) {
     table->set_offset({0, 80});
     tap({200, 50});
     EXPECT_EQ(noted(), "scrolled row0");
+}
+
+TEST_F(Input, ASidewaysListOfRowsOfTwoWidthsFindsTheRowUnderTheFinger) {
+    const TableSource source{[] { return 10; },
+                             [](int index) {
+                                 return Size{index % 2 ? 200.f : 100.f, 300};
+                             },
+                             [](Node&, int) {}};
+    auto* table = scene->add(TableView::create({300, 300}, Direction::Horizontal, source));
+    table->on_tap = [this](int index) { events.push_back("row" + std::to_string(index)); };
+    table->reload();
+    EXPECT_EQ(table->content_size(), Size(1500, 300));
+    for (const float x : {50.f, 150.f, 290.f}) tap({x, 150});
+    table->set_offset({-300, 0});
+    for (const float x : {50.f, 150.f}) tap({x, 150});
+    EXPECT_EQ(noted(), "row0 row1 row1 row2 row3");
 }
 
 TEST_F(Input, AnEditBoxCountsAndDeletesWholeCharacters) {

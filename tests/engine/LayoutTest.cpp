@@ -19,6 +19,16 @@ TEST_F(Layout, LayersScaleAboutTheirCentreAndChildrenSitOnTheParentsCorner) {
     EXPECT_NEAR(child->to_stage({10, 0}).y, 40, 1e-3);
 }
 
+TEST_F(Layout, EmptyNodesHaveNoSizeAndAMenuStartsAtTheCentreAndScalesAboutIt) {
+    EXPECT_EQ(Node::create()->size(), Size());
+    EXPECT_EQ(Sprite::create()->size(), Size());
+    auto* menu = scene->add(Menu::create());
+    menu->set_scale(0.5f);
+    EXPECT_EQ(menu->stage_bounds(), Rect(480, 852, 320, 568));
+    menu->set_ignores_anchor(false);
+    EXPECT_EQ(menu->stage_bounds(), Rect(160, 284, 320, 568));
+}
+
 TEST_F(Layout, OpacityReachesOnlyAMenusButtons) {
     const auto item = button("");
     scene->add(Menu::create({item}))->set_opacity(10);

@@ -1,4 +1,12 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "StageFixture.h"
+#include "engine/Files.h"
+#include "engine/Pictures.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 namespace {
@@ -44,6 +52,73 @@ TEST_F(Lifetime, AHeldChildOutlivesItsParentAndWorksAgain) {
     frames(1);
     tap({0, 0});
     EXPECT_EQ(noted(), "timer tapped");
+}
+
+/// Takes touches on a square at the origin, and can remove itself from any of its callbacks.
+struct Quitter : Node {
+    explicit Quitter(std::vector<std::string>& events) : events(events) {
+        set_size({100, 100});
+        set_touch_enabled(true);
+    }
+    ~Quitter() override { events.push_back("gone"); }
+    bool on_touch_began(const Touch&) override {
+        quit("touch");
+        return true;
+    }
+    void on_touch_ended(const Touch&) override { events.push_back("ended"); }
+    /// Goes on with its own members after leaving.
+    void quit(const std::string& from) {
+        remove();
+        events.push_back(from + (is_on_stage() ? " staged" : ""));
+    }
+    std::vector<std::string>& events;
+};
+
+TEST_F(Lifetime, ANodeMayRemoveItselfInItsTouchNotificationOrAction) {
+    const std::pair<const char*, std::function<void(Quitter&)>> cases[] = {
+        {"touch",
+         [](Quitter&) {
+             tap({50, 50});
+         }},
+        {"notification",
+         [](Quitter& node) {
+             node.observe("ping", [&node] { node.quit("notification"); });
+             post("ping");
+             post("ping");
+         }},
+        {"action", [](Quitter& node) { node.run(act::call([&node] { node.quit("action"); })); }},
+    };
+    for (const auto& [from, cause] : cases) {
+        cause(*scene->add(make<Quitter>(events)));
+        frames(1);
+        EXPECT_EQ(noted(), from + std::string(" gone"));
+    }
+}
+
+TEST_F(Lifetime, NeitherTimersNorObserversNorAHeldTouchKeepANodeAlive) {
+    const Weak<Node> node = scene->add(make<Witness>(events, "a"));
+    node->set_touch_enabled(true);
+    node->observe("ping", note("heard"));
+    node->every(0.1f, "tick", note("tick"));
+    node->run(act::forever(act::delay(1)));
+    stage().touch_began({10, 10});
+    node->remove();
+    frames(1);
+    post("ping");
+    stage().touch_ended({10, 10});
+    frames(30);
+    EXPECT_EQ(noted(), "a.enter a.exit a.gone");
+}
+
+TEST_F(Timers, ARepeatingOneMayCancelItself) {
+    Owner owner;
+    int runs = 0;
+    owner.every(0, "t", [&] {
+        if (++runs == 3) owner.cancel("t");
+    });
+    frames(10);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(owner.is_pending("t"));
 }
 
 TEST_F(Timers, APendingOneIsNeitherDoubledNorRestartedAndMayRearmItself) {
@@ -119,6 +194,34 @@ TEST_F(Scenes, ChangeNextFrameInOrderAndBeforeTheNextDelivery) {
         frames(40);
         EXPECT_EQ(noted(), "old.leaving new.runs old.exit reply old.gone");
     }
+}
+
+TEST_F(Scenes, OnceTheOldSceneHasGoneSoHaveThePicturesThatOnlyItShowed) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vardel-pictures-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "pic");
+    for (const char* name : {"old", "both", "new"}) {
+        // Just the header of a PNG of 4 by 4 pixels, which is all that a size needs.
+        std::ofstream(folder / "pic" / (std::string(name) + ".png"), std::ios::binary)
+            << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04", 24);
+    }
+    files().add_search_folder(folder);
+    pictures().purge_unused();
+    const int before = pictures().texture_count();
+    const auto showing = [](std::initializer_list<const char*> names) {
+        auto shown = Scene::create();
+        for (const char* name : names) shown->add(Sprite::create(std::string("pic/") + name + ".png"));
+        return shown;
+    };
+    stage().replace_scene(showing({"old", "both"}));
+    frames(1);
+    const Ref<Sprite> kept = Sprite::create("pic/both.png");
+    EXPECT_EQ(kept->size(), Size(4, 4));
+    stage().replace_scene(showing({"new"}), 0.4f);
+    frames(10);
+    EXPECT_EQ(pictures().texture_count(), before + 3);
+    frames(30);
+    EXPECT_EQ(pictures().texture_count(), before + 2);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Scenes, AFadeTakesNoInput) {

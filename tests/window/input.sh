@@ -15,7 +15,11 @@ click 200 100
 xdotool type --delay 200 'ab1x'
 xdotool key BackSpace
 xdotool type --delay 600 '薇'
+xdotool key ctrl+v
+# The up arrow tilts the phone towards the player while it is held.
+xdotool keydown Up sleep 0.3
 click 340 700
+xdotool keyup Up sleep 0.3
 
 # Half the size, between bars 200 wide.
 xdotool windowsize --sync "$window" 600 400 sleep 1
@@ -24,4 +28,4 @@ click 510 350
 click 370 350
 xdotool key Escape
 wait $!
-diff - "$output" <<< $'ab1薇 still\nab1薇 scrolled'
+diff - "$output" <<< $'ab1薇貼上 still tilted\nab1薇貼上 scrolled level'

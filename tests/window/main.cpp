@@ -1,4 +1,5 @@
 // A text box, a list and a button in the real window. It prints what reaches them.
+#include <SDL2/SDL_clipboard.h>
 #include <fmt/core.h>
 
 #include "engine/Menu.h"
@@ -21,17 +22,21 @@ public:
         const auto look = ColorLayer::create(kRed, {60, 40});
         add_at(Button::with_looks(look, {}, {}, [this] { report(); }), {340, 100});
         set_back_armed(true);
+        set_tilt_enabled(true);
     }
     void on_back() override { stage().quit(); }
+    void on_tilt(Vec2 gravity) override { tilt_ = gravity; }
 
 private:
     static constexpr Vec2 kListStart{0, -900};
     void report() const {
-        fmt::print("{} {}\n", box_->text(), list_->offset().y > kListStart.y ? "scrolled" : "still");
+        fmt::print("{} {} {}\n", box_->text(), list_->offset().y > kListStart.y ? "scrolled" : "still",
+                   tilt_.y > 0 ? "tilted" : "level");
     }
 
     EditBox* box_;
     ScrollView* list_;
+    Vec2 tilt_;
 };
 
 struct FormApplication : Application {
@@ -47,6 +52,7 @@ struct FormApplication : Application {
 
 int main() {
     platform::Window window("Form", {400, 800});
+    SDL_SetClipboardText("貼上");
     FormApplication application;
     application.launch();
     window.run(application);

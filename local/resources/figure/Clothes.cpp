@@ -186,12 +186,43 @@ void add_labels(Plan& plan, const Atelier& atelier, const std::string& folder) {
     }
 }
 
+/// Every layer that a record names, its icon, and a make-up's blink frames, so that an item can never be listed
+/// without them.
+void add_checks(Plan& plan, const std::string& folder) {
+    for (int part = Hair; part <= Makeup; ++part) {
+        const std::string pictures = fmt::format("pic/clothesScene/clothes/{}/", kPartFolders[part - 1]);
+        const auto check = [&](const char* key, const std::string& target) {
+            plan.add_reference({.origin = folder + "/clothes.txt",
+                                .tables = "conf/clothes",
+                                .key = key,
+                                .target = target,
+                                .where_key = "part",
+                                .where_value = std::to_string(part)});
+        };
+        for (const char* key : {"layer1", "layer2", "layer3", "layer4"}) check(key, pictures + "{}.png");
+        check("id", fmt::format("pic/clothesScene/icon/{}/icon{{}}.png", kPartFolders[part - 1]));
+        if (part == Makeup) {
+            for (const char* frame : {"_1", "_2"}) check("layer1", pictures + "{}" + frame + ".png");
+            // These few blink through a third frame.
+            for (const int id : kLongBlinks) {
+                plan.add_reference({.origin = folder + "/clothes.txt",
+                                    .tables = "conf/clothes",
+                                    .key = "layer1",
+                                    .target = pictures + "{}_3.png",
+                                    .where_key = "layer1",
+                                    .where_value = std::to_string(id)});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 GarmentsById add_clothes(Plan& plan, const Atelier& atelier, const std::string& folder) {
     Wardrobe wardrobe(plan, atelier, folder);
     wardrobe.add_girl();
     add_labels(plan, atelier, folder);
+    add_checks(plan, folder);
 
     const auto table = folder + "/clothes.txt";
     GarmentsById garments;
