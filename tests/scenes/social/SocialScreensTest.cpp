@@ -1,14 +1,21 @@
 // The social hub's way out during the friend-adding task, and the friends screen after a deletion.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "core/Json.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
+#include "data/MessageComp.h"
 #include "data/SocialComp.h"
 #include "engine/Sprite.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/HaoyouScene.h"
+#include "scenes/social/MessageLayer.h"
+#include "ui/common/SliderBar.h"
 #include "ui/common/UiFixture.h"
 
 namespace vardel {
@@ -72,6 +79,32 @@ TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
     post(reply_name(803));
     frames(1);
     EXPECT_TRUE(find_text(scene, "體力贈送成功~!"));
+}
+
+TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone) {
+    // Three rows of 300 fill the 900 of the list exactly, so that there is no distance to divide by.
+    const struct {
+        int rows;
+        bool moves;
+    } cases[] = {{2, false}, {3, false}, {4, true}, {6, true}};
+    for (const auto& [rows, moves] : cases) {
+        std::string json = "[";
+        for (int i = 0; i < rows; ++i)
+            json += fmt::format(R"({}{{"id": {}, "type": 2, "sender": "甲"}})", i ? "," : "", i + 1);
+        DataManager::Inst()->getMessage()->init_with_json(*JsonValue::parse(json + "]"));
+        auto* list = scene->add(MessageTableView::create());
+        frames(1);
+        auto* slider = list->child<SliderBar>(LetterList::kSliderTag);
+        ASSERT_NE(slider, nullptr);
+        const Vec2 before = slider->getSliderSprite()->position();
+        list->table()->set_offset({0, -120});
+        const Vec2 after = slider->getSliderSprite()->position();
+        const Size size = slider->getSliderSprite()->size();
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(size.width)) << rows;
+        EXPECT_EQ(after != before, moves) << rows;
+        list->remove();
+        frames(1);
+    }
 }
 
 }  // namespace
