@@ -91,7 +91,10 @@ void FriendsScene::create_self_panel() {
         self_contents_[state] = picture->add(contents);
         states.push_back(picture);
     }
-    auto toggle = Toggle::create(std::move(states), [this] { on_btn_self_panel(); });
+    auto toggle = Toggle::create(std::move(states), [this] {
+        AudioManager::Inst()->common_effect();
+        on_btn_self_panel();
+    });
     toggle->set_anchor({1, 0.5f});
     toggle->set_position({display.W(), 0.12f * display.H()});
     self_toggle_ = toggle.get();

@@ -151,6 +151,7 @@ void StrangerScene::exitMan() {
     figure_->stop_actions();
     figure_->run(act::sequence({act::place({-500, figure_->y()}), act::delay(0.1f), act::call([this] { removeMan(); }),
                                 act::delay(0.1f), act::call([this] { enterMan(); })}));
+    pictures().purge_unused();
     DisplayManager::Inst()->stopBlink();
 }
 
