@@ -10,11 +10,13 @@
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/MessageComp.h"
+#include "data/PaperComp.h"
 #include "data/SocialComp.h"
 #include "engine/Sprite.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/social/MessageLayer.h"
+#include "scenes/social/NotePanel.h"
 #include "ui/common/SliderBar.h"
 #include "ui/common/UiFixture.h"
 
@@ -105,6 +107,40 @@ TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone
         list->remove();
         frames(1);
     }
+}
+
+TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlockedWords) {
+    PaperComp& paper = *DataManager::Inst()->getPaper();
+    paper.setReplyID("p9");
+    paper.setNickName("林小滿");
+    auto made = NotePanel::create();
+    made->setEntranceType(NotePanel::kReply);
+    auto* panel = scene->add(made);
+    frames(1);
+    EXPECT_TRUE(find_text(panel, "發給 林小滿 的紙條:"));
+    CursorTextField* field = panel->field();
+    field->openIME();
+    frames(1);
+
+    std::string sixty;
+    for (int i = 0; i < 60; ++i) sixty += "字";
+    field->getTextField()->insert(sixty);
+    field->getTextField()->insert("a");
+    EXPECT_EQ(field->inputText, sixty.substr(0, 150));
+    EXPECT_EQ(panel->used_units(), 50);
+    // Backspaces at any moment of the cursor's blink.
+    for (int left = 49; left >= 46; --left) {
+        pass(0.2f);
+        field->getTextField()->delete_backward();
+        EXPECT_EQ(panel->used_units(), left);
+    }
+    EXPECT_TRUE(find_text(panel, "46"));
+
+    field->inputText.clear();
+    field->getTextField()->insert("想買外掛嗎");
+    panel->btn_send_callback();
+    EXPECT_EQ(field->inputText, "想買**嗎");
+    EXPECT_TRUE(find_text(scene, "信息包含敏感字已替換成 ** ,是否繼續發送?"));
 }
 
 }  // namespace
