@@ -13,6 +13,7 @@
 #include "data/PaperComp.h"
 #include "data/SocialComp.h"
 #include "engine/Sprite.h"
+#include "net/ReplyDispatcher.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/social/MessageLayer.h"
@@ -74,6 +75,12 @@ TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
     auto* screen = scene->add(FriendsScene::create());
     frames(1);
     // A friend request from the chat window is answered with the same command.
+    post(reply_name(803));
+    frames(1);
+    EXPECT_FALSE(find_text(scene, "體力贈送成功~!"));
+    // A refused gift is over: the next answer is another screen's.
+    screen->send_energy("a");
+    ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":803,"content":"今天已經贈送過了"})");
     post(reply_name(803));
     frames(1);
     EXPECT_FALSE(find_text(scene, "體力贈送成功~!"));
