@@ -18,6 +18,7 @@
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/social/MessageLayer.h"
 #include "scenes/social/NotePanel.h"
+#include "scenes/social/StrangerScene.h"
 #include "ui/common/SliderBar.h"
 #include "ui/common/UiFixture.h"
 
@@ -148,6 +149,32 @@ TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlocked
     panel->btn_send_callback();
     EXPECT_EQ(field->inputText, "想買**嗎");
     EXPECT_TRUE(find_text(scene, "信息包含敏感字已替換成 ** ,是否繼續發送?"));
+}
+
+TEST_F(SocialScreens, ReturningDuringTheRefreshCooldownShowsItsRestAndTheFriendCountStopsAtFive) {
+    DataManager* store = DataManager::Inst();
+    store->setRefreshTimeStampe(store->cur_timestamp() - 4);
+    auto* screen = scene->add(StrangerScene::create());
+    frames(1);
+    EXPECT_NEAR(screen->remaining_seconds(), 6, 0.1f);
+    pass(6.1f);
+    EXPECT_LE(screen->remaining_seconds(), 0);
+
+    // Every answer to a request sent from here counts, up to five.
+    const struct { int before, after; } counts[] = {{0, 1}, {3, 4}, {4, 5}, {5, 5}};
+    for (const auto& [before, after] : counts) {
+        store->setTaskGameIndex4(before);
+        screen->result_tip();
+        EXPECT_EQ(store->getTaskGameIndex4(), after) << before;
+    }
+}
+
+TEST_F(SocialScreens, AnOldRefreshStartsNoCooldown) {
+    DataManager* store = DataManager::Inst();
+    store->setRefreshTimeStampe(store->cur_timestamp() - 10);
+    auto* screen = scene->add(StrangerScene::create());
+    frames(1);
+    EXPECT_EQ(screen->remaining_seconds(), 0);
 }
 
 }  // namespace
