@@ -14,7 +14,8 @@ namespace notify {
 
 /// The player is on her way back to a login scene; the payload is true when the chat is to close too.
 constexpr auto kSessionEnded = "SESSION_ENDED";
-/// A request failed or got no usable reply, and its wait has been ended.
+/// A request failed or got no usable reply, and its wait has been ended. The object is the request's command
+/// number when it is known, else nothing.
 constexpr auto kRequestGaveUp = "REQUEST_GAVE_UP";
 
 // The application.

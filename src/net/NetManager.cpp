@@ -52,11 +52,13 @@ void NetManager::post_data(int cid, const std::string& body) {
     const std::string& sid = login().obtain_sid();
     std::string address =
         goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
-    if (address.empty()) return stage().deliver([this] { requestFailed({.error = "the server has no address"}); });
+    if (address.empty()) {
+        return stage().deliver([this, cid] { requestFailed({.error = "the server has no address"}, cid); });
+    }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
-                      [this](const HttpResponse& response) {
-                          response.status == 0 ? requestFailed(response) : requestFinished(response);
+                      [this, cid](const HttpResponse& response) {
+                          response.status == 0 ? requestFailed(response, cid) : requestFinished(response);
                       });
 }
 
@@ -79,8 +81,8 @@ void NetManager::requestFinished(const HttpResponse& response) {
     ReplyDispatcher::http_response_handle(response.status, response.body);
 }
 
-void NetManager::requestFailed(const HttpResponse& response) {
-    ReplyDispatcher::http_response_error(response.error);
+void NetManager::requestFailed(const HttpResponse& response, int cid) {
+    ReplyDispatcher::http_response_error(response.error, cid);
 }
 
 }  // namespace vardel

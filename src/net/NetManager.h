@@ -147,7 +147,7 @@ public:
     std::string obtain_login_url(const std::string& sid, int cid, const std::string& sign) const;
     std::string obtain_game_url(const std::string& sid, int cid, const std::string& sign) const;
     void requestFinished(const HttpResponse& response);
-    void requestFailed(const HttpResponse& response);
+    void requestFailed(const HttpResponse& response, int cid = 0);
 };
 
 }  // namespace vardel

@@ -23,10 +23,10 @@ bool is_envelope(const JsonValue& reply) {
     return !reply.is_null() && reply.is_object() && is_absent_or_int(reply["code"]) && is_absent_or_int(reply["cid"]);
 }
 
-void give_up(const std::string& message) {
+void give_up(const std::string& message, int cid = 0) {
     shell().end_wait();
     shell().toast(message);
-    post(notify::kRequestGaveUp);
+    post(notify::kRequestGaveUp, cid > 0 ? Value(cid) : Value());
 }
 
 void return_to_account_login(const std::string& message) {
@@ -54,13 +54,13 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body) {
         return store->relogin();
     }
     const std::string message = reply["content"].as_string(kNetworkFailed);
-    give_up(message);
+    give_up(message, cid);
     if (cid == kAccountLogin) return_to_account_login(message);
 }
 
-void ReplyDispatcher::http_response_error(const std::string& reason) {
+void ReplyDispatcher::http_response_error(const std::string& reason, int cid) {
     log_warning("a request failed: {}", reason);
-    give_up(kNetworkFailed);
+    give_up(kNetworkFailed, cid);
 }
 
 }  // namespace vardel

@@ -12,8 +12,8 @@ class ReplyDispatcher {
 public:
     /// A reply of any HTTP status.
     static void http_response_handle(int status, std::string_view body);
-    /// No reply came.
-    static void http_response_error(const std::string& reason);
+    /// No reply came; `cid` is the request's, when known.
+    static void http_response_error(const std::string& reason, int cid = 0);
     /// Applies the content of a successful reply, then posts reply_name(cid).
     static void handle_protocol(int cid, const JsonValue& content);
 };

@@ -28,6 +28,7 @@ constexpr auto kScreen = "好友界面";
 constexpr Color kNameColor{109, 98, 96};
 constexpr int kNotePanelDepth = 10000;
 constexpr int kNotSelected = 0, kSelected = 1;
+constexpr int kMessageCommand = 803;
 
 const ShowComp& own_profile() {
     return *DataManager::Inst()->getShow();
@@ -91,7 +92,10 @@ void FriendsScene::create_self_panel() {
         self_contents_[state] = picture->add(contents);
         states.push_back(picture);
     }
-    auto toggle = Toggle::create(std::move(states), [this] { on_btn_self_panel(); });
+    auto toggle = Toggle::create(std::move(states), [this] {
+        AudioManager::Inst()->common_effect();
+        on_btn_self_panel();
+    });
     toggle->set_anchor({1, 0.5f});
     toggle->set_position({display.W(), 0.12f * display.H()});
     self_toggle_ = toggle.get();
@@ -157,6 +161,10 @@ void FriendsScene::on_enter() {
     observe(reply_name(803), &FriendsScene::nc_send_energy_803);
     observe(reply_name(807), &FriendsScene::nc_take_energy_807);
     observe(reply_name(813), &FriendsScene::nc_friend_break_813);
+    // A refused gift is over too, so that the next answer of the same command is not taken for it.
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (cid.as_int() == kMessageCommand) sending_energy_ = false;
+    });
 }
 
 void FriendsScene::on_exit() {

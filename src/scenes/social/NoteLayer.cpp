@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/PaperComp.h"
 #include "data/SocialComp.h"
@@ -18,6 +19,7 @@ namespace vardel {
 namespace {
 
 constexpr float kLeft = 59;
+constexpr int kMessageCommand = 803;
 
 const std::vector<PaperItem>& notes() {
     return DataManager::Inst()->getPaper()->papers();
@@ -39,7 +41,10 @@ NoteTableView::NoteTableView() : LetterList(kLeft, shown_notes) {}
 void NoteTableView::on_enter() {
     LetterList::on_enter();
     observe(reply_name(811), &NoteTableView::delete_callback_811);
-    observe(reply_name(803), &NoteTableView::addfriend_callback_803);
+    observe(reply_name(kMessageCommand), &NoteTableView::addfriend_callback_803);
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (cid.as_int() == kMessageCommand) asked_ = false;
+    });
 }
 
 void NoteTableView::on_exit() {

@@ -22,6 +22,7 @@ namespace {
 constexpr Color kCounterColor{135, 108, 123};
 constexpr float kRise = 100;
 constexpr float kRiseSeconds = 0.18f;
+constexpr int kFieldBytes = 150;
 }  // namespace
 
 NotePanel::NotePanel() {
@@ -75,18 +76,12 @@ void NotePanel::build() {
                                HAlign::Left, VAlign::Centre);
     panel_->add_at(title, {panel.width * 0.5f, 15 + panel.height * 0.9f});
 
-    auto field = TextField::create("請在這裏輸入...", social::font(23), {350, 350}, HAlign::Left);
-    field->set_text_color({154, 138, 147});
+    auto field = CursorTextField::cursorTextFieldWithPlaceHolder("請在這裏輸入...", {350, 350}, HAlign::Left,
+                                                                 DisplayManager::fangzhengFont(), 23);
+    field->getTextField()->set_text_color({154, 138, 147});
+    field->maxLength = kFieldBytes;
+    field->setDelegate(this);
     field_ = panel_->add_at(field, panel_->middle());
-    field_->on_insert = [this](std::string_view typed) { return insert(typed); };
-    field_->on_changed = [this] { count(); };
-    field_->on_keyboard_opened = [this] {
-        panel_->run(act::move_to(kRiseSeconds, panel_->position() + Vec2{0, kRise}));
-    };
-    field_->on_keyboard_closed = [this] {
-        panel_->stop_actions();
-        panel_->run(act::move_to(kRiseSeconds, panel_->position() - Vec2{0, kRise}));
-    };
 
     const float y = panel.height * 0.2f;
     panel_->add_at(Label::create("字數: ", social::font(19), kCounterColor), {panel.width * 0.75f - 30, y});
@@ -98,20 +93,33 @@ void NotePanel::build() {
     panel_->add_anchored(Sprite::create("res/pic/txt_close.png"), {0.5f, 1}, {panel.width * 0.5f, -15});
 }
 
-bool NotePanel::insert(std::string_view typed) {
-    const std::string_view kept = social_text::fit_note(field_->text(), typed);
-    field_->set_text(field_->text() + std::string(kept));
+bool NotePanel::onCursorTextFieldInsertText(CursorTextField* field, std::string_view text, int) {
+    field->inputText += social_text::fit_note(field->inputText, text);
     count();
     return true;
 }
 
+void NotePanel::onCursorTextFieldDeleteBackward(CursorTextField*, std::string_view, int) {
+    count();
+}
+
+void NotePanel::onCursorTextFieldAttachWithIME(CursorTextField*) {
+    panel_->run(act::move_to(kRiseSeconds, panel_->position() + Vec2{0, kRise}));
+}
+
+void NotePanel::onCursorTextFieldDetachWithIME(CursorTextField*) {
+    panel_->stop_actions();
+    panel_->run(act::move_to(kRiseSeconds, panel_->position() - Vec2{0, kRise}));
+}
+
 void NotePanel::count() {
-    used_ = social_text::note_units(field_->text());
+    // The whole text is counted each time, so that the count cannot drift from what is written.
+    used_ = social_text::note_units(field_->inputText);
     counter_->set_text(std::to_string(std::min(used_, social_text::kNoteUnits)));
 }
 
 void NotePanel::btn_send_callback() {
-    std::string text = field_->text();
+    std::string text = field_->inputText;
     if (text.empty()) {
         PromptLayer::show("內容不能為空~!");
         return;
@@ -121,8 +129,10 @@ void NotePanel::btn_send_callback() {
     FileManager& words = *FileManager::Inst();
     if (words.is_blanked_illegal(text)) {
         words.replace_all_illegal(text, "**");
-        field_->set_text(text);
-        field_->open_keyboard();
+        field_->inputText = text;
+        field_->showContent();
+        count();
+        field_->openIME();
         PromptLayer::show("信息包含敏感字已替換成 ** ,是否繼續發送?");
         return;
     }
@@ -137,17 +147,9 @@ void NotePanel::note_callback_809() {
 }
 
 bool NotePanel::on_touch_began(const Touch& touch) {
-    if (field_ && field_->has_keyboard()) {
-        // The text box keeps its own touches; one elsewhere puts the keyboard away.
-        if (!field_->contains(touch.location)) field_->close_keyboard();
-        return true;
-    }
-    if (!panel_->contains(touch.location)) {
-        closeNotePanel();
-        return true;
-    }
-    // A touch on the text opens the keyboard.
-    if (field_ && field_->contains(touch.location)) field_->open_keyboard();
+    // The field takes its own touches and opens and closes its keyboard by them; while that is up, the panel waits.
+    if (field_ && field_->isAttached()) return true;
+    if (!panel_->contains(touch.location)) closeNotePanel();
     return true;
 }
 

@@ -7,11 +7,11 @@
 #include "core/Prelude.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/TextInput.h"
+#include "ui/common/CursorTextField.h"
 
 namespace vardel {
 
-class NotePanel : public Layer {
+class NotePanel : public Layer, public CursorTextFieldDelegate {
 public:
     static constexpr int kDepth = 10000;
     // Who the note goes to: a friend, a stranger, the writer of a received note, or a player of the rankings.
@@ -33,7 +33,13 @@ public:
     void keyBackStatus();
 
     int used_units() const { return used_; }
-    TextField* field() const { return field_; }
+    CursorTextField* field() const { return field_; }
+
+    /// The panel decides what each insertion adds, and the field keeps none of it by itself.
+    bool onCursorTextFieldInsertText(CursorTextField* field, std::string_view text, int length) override;
+    void onCursorTextFieldDeleteBackward(CursorTextField* field, std::string_view text, int length) override;
+    void onCursorTextFieldAttachWithIME(CursorTextField* field) override;
+    void onCursorTextFieldDetachWithIME(CursorTextField* field) override;
 
     bool on_touch_began(const Touch& touch) override;
     void on_back() override;
@@ -44,13 +50,12 @@ private:
     void build();
     /// The receiver's name and id by the entrance type; an empty id when there is none.
     std::pair<std::string, std::string> receiver() const;
-    bool insert(std::string_view typed);
     void count();
 
     std::string entrance_type_;
     Sprite* panel_;
     int selected_ = -1;
-    TextField* field_ = nullptr;
+    CursorTextField* field_ = nullptr;
     Label* counter_ = nullptr;
     int used_ = 0;
     int back_presses_ = 0;

@@ -151,6 +151,7 @@ void StrangerScene::exitMan() {
     figure_->stop_actions();
     figure_->run(act::sequence({act::place({-500, figure_->y()}), act::delay(0.1f), act::call([this] { removeMan(); }),
                                 act::delay(0.1f), act::call([this] { enterMan(); })}));
+    pictures().purge_unused();
     DisplayManager::Inst()->stopBlink();
 }
 
@@ -322,8 +323,10 @@ void StrangerTableView::add_befriend(int index, Node& picture, bool shown) {
     }
     control->set_tag(index);
     control->user_value = id;
+    // Its right edge keeps 10 points from the row's, as the friends' energy button does.
+    const float x = picture.width() - control->width() / 2 - 10;
     auto menu = Menu::at_origin({control});
-    menu->set_position({picture.width() - picture.width() / 2 - 10, 8});
+    menu->set_position({x, 8});
     menu->set_visible(shown);
     picture.add(menu, 1, kBefriendTag);
 }

@@ -72,36 +72,53 @@ void CursorTextField::showCursor() {
 
 void CursorTextField::hideCursor() {
     stop_actions();
+    cursorShown = false;
     textField->set_text(inputText);
 }
 
 void CursorTextField::insertCursor() {
+    cursorShown = true;
     textField->set_text(inputText + kCursor);
 }
 
 void CursorTextField::deleteCursor() {
+    cursorShown = false;
     // A space keeps the placeholder away while the keyboard is open.
     textField->set_text(inputText.empty() ? " " : inputText);
+}
+
+void CursorTextField::showContent() {
+    if (!attached) {
+        textField->set_text(inputText);
+    } else if (cursorShown) {
+        insertCursor();
+    } else {
+        deleteCursor();
+    }
 }
 
 bool CursorTextField::on_insert(std::string_view text) {
     const int length = static_cast<int>(text.size());
     if (text == "\n") return false;
-    if (inputLength >= maxLength) return false;
-    if (delegate && delegate->onCursorTextFieldInsertText(this, text, length)) return true;
-    inputText += text;
-    inputLength += length;
-    return false;
+    // What the field refuses must not show either, so the label is never left to insert by itself.
+    if (inputLength >= maxLength) return true;
+    if (!delegate || !delegate->onCursorTextFieldInsertText(this, text, length)) {
+        inputText += text;
+        inputLength += length;
+    }
+    showContent();
+    return true;
 }
 
 bool CursorTextField::on_delete() {
-    // The label may still show the cursor, or lag behind the content: only the content decides what goes.
-    if (inputText.empty() || textField->text() == inputText + kCursor) return true;
+    // The label shows the cursor half of the time, and lags behind the content after an owner wrote to it: only the
+    // content decides what goes, so that no backspace is lost to the blink.
+    if (inputText.empty()) return true;
     const std::string last(utf8::last(inputText));
     inputText.resize(inputText.size() - last.size());
     inputLength -= static_cast<int>(last.size());
     if (delegate) delegate->onCursorTextFieldDeleteBackward(this, last, static_cast<int>(last.size()));
-    textField->set_text(inputText);
+    showContent();
     return true;
 }
 

@@ -52,6 +52,8 @@ public:
     void hideCursor();
     void insertCursor();
     void deleteCursor();
+    /// Shows the content at once, with the cursor where the blink has it; for owners that wrote to `inputText`.
+    void showContent();
 
     TextField* getTextField() const { return textField; }
 
@@ -81,6 +83,7 @@ private:
     Vec2 touchBeginPoint;
     bool outlineEnabled = false;
     bool attached = false;
+    bool cursorShown = false;
     Rect outlineRect;
     TextField* textField = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "data/ChatComp.h"
 #include "data/DataManager.h"
 #include "engine/Label.h"
+#include "net/ReplyDispatcher.h"
 #include "net/WSManager.h"
 #include "scenes/social/chat/ChatBar.h"
 #include "scenes/social/chat/ChatPanel.h"
@@ -29,18 +30,27 @@ struct SentFrames : Sockets {
     Texts& frames;
 };
 
+/// Takes requests and answers none, so that a test gives the replies itself.
+struct SilentHttp : Http {
+    void post(HttpRequest, std::function<void(const HttpResponse&)>) override {}
+};
+
 class ChatWindow : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         DataManager::purge();
+        DataManager::Inst()->apply_login(*JsonValue::parse(R"({"sid": "me", "skey": "key", "addr": "http://game/a"})"));
         old_sockets = host().sockets;
         host().sockets = std::make_shared<SentFrames>(outgoing);
+        old_http = host().http;
+        host().http = std::make_shared<SilentHttp>();
         WSManager::Inst()->connect();
     }
     void TearDown() override {
         WSManager::Inst()->disconnect();
         host().sockets = old_sockets;
+        host().http = old_http;
         DataManager::purge();
         UiTest::TearDown();
     }
@@ -72,6 +82,7 @@ protected:
 
     Texts outgoing;
     std::shared_ptr<Sockets> old_sockets;
+    std::shared_ptr<Http> old_http;
 };
 
 TEST_F(ChatWindow, APaidShoutSendsTheTextThatWasCheckedOncePerApproval) {
@@ -90,6 +101,29 @@ TEST_F(ChatWindow, APaidShoutSendsTheTextThatWasCheckedOncePerApproval) {
     ASSERT_EQ(shouts.size(), 1u);
     EXPECT_EQ(shouts[0]["chat"].as_string(), "週末特賣會");
     EXPECT_EQ(shouts[0]["channel"].as_int(), 1);
+    post(reply_name(831));
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ChatWindow, ARefusedShoutIsNotSentByALaterApproval) {
+    ChatPanel* panel = open_panel(false);
+    frames(1);
+    TextField* field = field_of(panel);
+    field->set_text("第一聲");
+    panel->btn_labaMessage();
+    ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":831,"content":"鑽石不足"})");
+    frames(1);
+    EXPECT_EQ(field->text(), "第一聲");  // A refused shout keeps its text.
+    EXPECT_TRUE(sent().empty());
+    // Another request's refusal leaves the waiting shout alone.
+    field->set_text("第二聲");
+    panel->btn_labaMessage();
+    ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":806,"content":"不行"})");
+
+    post(reply_name(831));
+    const auto shouts = sent();
+    ASSERT_EQ(shouts.size(), 1u);
+    EXPECT_EQ(shouts[0]["chat"].as_string(), "第二聲");
     post(reply_name(831));
     EXPECT_TRUE(sent().empty());
 }

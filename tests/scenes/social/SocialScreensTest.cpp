@@ -1,14 +1,25 @@
 // The social hub's way out during the friend-adding task, and the friends screen after a deletion.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "core/Json.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
+#include "data/MessageComp.h"
+#include "data/PaperComp.h"
 #include "data/SocialComp.h"
 #include "engine/Sprite.h"
+#include "net/ReplyDispatcher.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/HaoyouScene.h"
+#include "scenes/social/MessageLayer.h"
+#include "scenes/social/NotePanel.h"
+#include "scenes/social/StrangerScene.h"
+#include "ui/common/SliderBar.h"
 #include "ui/common/UiFixture.h"
 
 namespace vardel {
@@ -68,10 +79,102 @@ TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
     post(reply_name(803));
     frames(1);
     EXPECT_FALSE(find_text(scene, "體力贈送成功~!"));
+    // A refused gift is over: the next answer is another screen's.
+    screen->send_energy("a");
+    ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":803,"content":"今天已經贈送過了"})");
+    post(reply_name(803));
+    frames(1);
+    EXPECT_FALSE(find_text(scene, "體力贈送成功~!"));
     screen->send_energy("a");
     post(reply_name(803));
     frames(1);
     EXPECT_TRUE(find_text(scene, "體力贈送成功~!"));
+}
+
+TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone) {
+    // Three rows of 300 fill the 900 of the list exactly, so that there is no distance to divide by.
+    const struct {
+        int rows;
+        bool moves;
+    } cases[] = {{2, false}, {3, false}, {4, true}, {6, true}};
+    for (const auto& [rows, moves] : cases) {
+        std::string json = "[";
+        for (int i = 0; i < rows; ++i)
+            json += fmt::format(R"({}{{"id": {}, "type": 2, "sender": "甲"}})", i ? "," : "", i + 1);
+        DataManager::Inst()->getMessage()->init_with_json(*JsonValue::parse(json + "]"));
+        auto* list = scene->add(MessageTableView::create());
+        frames(1);
+        auto* slider = list->child<SliderBar>(LetterList::kSliderTag);
+        ASSERT_NE(slider, nullptr);
+        const Vec2 before = slider->getSliderSprite()->position();
+        list->table()->set_offset({0, -120});
+        const Vec2 after = slider->getSliderSprite()->position();
+        const Size size = slider->getSliderSprite()->size();
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(size.width)) << rows;
+        EXPECT_EQ(after != before, moves) << rows;
+        list->remove();
+        frames(1);
+    }
+}
+
+TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlockedWords) {
+    PaperComp& paper = *DataManager::Inst()->getPaper();
+    paper.setReplyID("p9");
+    paper.setNickName("林小滿");
+    auto made = NotePanel::create();
+    made->setEntranceType(NotePanel::kReply);
+    auto* panel = scene->add(made);
+    frames(1);
+    EXPECT_TRUE(find_text(panel, "發給 林小滿 的紙條:"));
+    CursorTextField* field = panel->field();
+    field->openIME();
+    frames(1);
+
+    std::string sixty;
+    for (int i = 0; i < 60; ++i) sixty += "字";
+    field->getTextField()->insert(sixty);
+    field->getTextField()->insert("a");
+    EXPECT_EQ(field->inputText, sixty.substr(0, 150));
+    EXPECT_EQ(panel->used_units(), 50);
+    // Backspaces at any moment of the cursor's blink.
+    for (int left = 49; left >= 46; --left) {
+        pass(0.2f);
+        field->getTextField()->delete_backward();
+        EXPECT_EQ(panel->used_units(), left);
+    }
+    EXPECT_TRUE(find_text(panel, "46"));
+
+    field->inputText.clear();
+    field->getTextField()->insert("想買外掛嗎");
+    panel->btn_send_callback();
+    EXPECT_EQ(field->inputText, "想買**嗎");
+    EXPECT_TRUE(find_text(scene, "信息包含敏感字已替換成 ** ,是否繼續發送?"));
+}
+
+TEST_F(SocialScreens, ReturningDuringTheRefreshCooldownShowsItsRestAndTheFriendCountStopsAtFive) {
+    DataManager* store = DataManager::Inst();
+    store->setRefreshTimeStampe(store->cur_timestamp() - 4);
+    auto* screen = scene->add(StrangerScene::create());
+    frames(1);
+    EXPECT_NEAR(screen->remaining_seconds(), 6, 0.1f);
+    pass(6.1f);
+    EXPECT_LE(screen->remaining_seconds(), 0);
+
+    // Every answer to a request sent from here counts, up to five.
+    const struct { int before, after; } counts[] = {{0, 1}, {3, 4}, {4, 5}, {5, 5}};
+    for (const auto& [before, after] : counts) {
+        store->setTaskGameIndex4(before);
+        screen->result_tip();
+        EXPECT_EQ(store->getTaskGameIndex4(), after) << before;
+    }
+}
+
+TEST_F(SocialScreens, AnOldRefreshStartsNoCooldown) {
+    DataManager* store = DataManager::Inst();
+    store->setRefreshTimeStampe(store->cur_timestamp() - 10);
+    auto* screen = scene->add(StrangerScene::create());
+    frames(1);
+    EXPECT_EQ(screen->remaining_seconds(), 0);
 }
 
 }  // namespace

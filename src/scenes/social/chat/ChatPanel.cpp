@@ -31,6 +31,7 @@ constexpr float kRaised = 350;
 constexpr float kSlideSeconds = 0.18f;
 constexpr int kLockSeconds = 10;
 constexpr int kChatChannel = 0, kShoutChannel = 1;
+constexpr int kShoutCommand = 831;
 
 Font panel_font(float size) {
     return {DisplayManager::fangzhengFont(), size};
@@ -44,22 +45,31 @@ std::string chat_frame(const std::string& text, int channel) {
                                    {"channel", channel}}));
 }
 
-/// The shouts that were checked and paid for, in order of pressing. Each approval sends the oldest, whether or not
-/// the window is still open, so what goes out is what passed the word filter.
+/// The shouts that were checked at their press and wait for the server to charge for them, oldest first. Each
+/// approval sends the oldest once, whether or not the window is still open, so that what goes out is what passed the
+/// word filter; a refusal drops it, so that a later approval does not send the refused text.
 class PaidShouts : public Owner {
 public:
     PaidShouts() {
-        observe(reply_name(831), [this] {
+        observe(reply_name(kShoutCommand), [this] {
             if (waiting_.empty()) return;
-            const std::string text = std::move(waiting_.front());
-            waiting_.pop_front();
+            const std::string text = take_oldest();
             post(notify::kUpdataMoney);
             WSManager::Inst()->send(chat_frame(text, kShoutChannel));
         });
+        observe(notify::kRequestGaveUp, [this](const Value& cid) {
+            if (cid.as_int() == kShoutCommand && !waiting_.empty()) take_oldest();
+        });
     }
     void wait_for(std::string text) { waiting_.push_back(std::move(text)); }
+    std::size_t waiting() const { return waiting_.size(); }
 
 private:
+    std::string take_oldest() {
+        std::string text = std::move(waiting_.front());
+        waiting_.pop_front();
+        return text;
+    }
     std::deque<std::string> waiting_;
 };
 

@@ -21,6 +21,7 @@ namespace vardel {
 namespace {
 
 constexpr Size kTable{480, 390};
+constexpr int kMessageCommand = 803;
 constexpr float kWidestLine = 446;
 constexpr float kTextSize = 18;
 constexpr Color kNameColor{112, 146, 192};
@@ -70,7 +71,10 @@ ChatTableView::ChatTableView() {
 
 void ChatTableView::on_enter() {
     observe(notify::kNewChat, &ChatTableView::insertMessage);
-    observe(reply_name(803), &ChatTableView::addfriend_callback_803);
+    observe(reply_name(kMessageCommand), &ChatTableView::addfriend_callback_803);
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (cid.as_int() == kMessageCommand) asked_ = false;
+    });
 }
 
 void ChatTableView::on_exit() {
