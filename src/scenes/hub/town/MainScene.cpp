@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/Analytics.h"
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
@@ -37,6 +39,7 @@
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
 #include "ui/entry/GuideLayer.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -595,6 +598,28 @@ void MainScene::_160CallBack() {
 
 void MainScene::renwuCallBack() {
     AudioManager::Inst()->comfirm_effect();
+}
+
+OutfitPlacement MainScene::figure_placement() const {
+    const auto* display = DisplayManager::Inst();
+    return {figure_, 0.65f * display->W(), 0.5f * display->H(), 1};
+}
+
+void MainScene::creat_Man() {
+    if (figure_) OutfitRenderer::draw_body(figure_placement());
+}
+
+void MainScene::initClothes() {
+    if (figure_) OutfitRenderer::draw_outfit(store().getClothes()->MyClothesTemp(), figure_placement());
+}
+
+void MainScene::gengxin(float) {
+    constexpr float kReach = 70;
+    Node* figure = figure_;
+    if (!figure) return;
+    const Vec2 centre = DisplayManager::Inst()->center();
+    const float x = std::clamp(centre.x + accelerometer_x, centre.x - kReach, centre.x + kReach);
+    figure->run(act::move_to(0.1f, {x, centre.y}));
 }
 
 void MainScene::linshiMethod(const Value& rewards) {

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/OVMessageBox.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 
@@ -63,6 +64,11 @@ public:
     void show_guoqing_signin();
     void xianshiCallBack();
     void renwuCallBack();
+    /// The girl and her working outfit, drawn into the figure container when there is one.
+    void creat_Man();
+    void initClothes();
+    /// Slides the figure after the last tilt of the phone, at most 70 points either side of the screen's centre.
+    void gengxin(float);
 
     // Replies.
     void competition_callback_820();
@@ -125,6 +131,8 @@ public:
     bool is_menu_shown() const { return menu_shown; }
     const std::vector<Weak<Sprite>>& pulsing_plates() const { return plates; }
     int plates_left_in_cycle() const { return static_cast<int>(ArrPlay.size()); }
+    /// The hub builds no figure of its own; a container given here receives it.
+    void set_figure(Node* container) { figure_ = container; }
 
 private:
     void creat_guideBool();
@@ -150,6 +158,7 @@ private:
     void ask_for_tasks();
     static void set_badge(Node* node, bool shown, Vec2 position, int tag);
     Scene* hub_scene();
+    OutfitPlacement figure_placement() const;
 
     // The drag (see updateLayerPosition).
     float drag_sum = 0;
@@ -178,6 +187,7 @@ private:
     std::vector<Weak<Sprite>> plates;
     std::vector<Weak<Sprite>> ArrPlay;
     float accelerometer_x = 0;
+    Weak<Node> figure_;
 };
 
 }  // namespace vardel
