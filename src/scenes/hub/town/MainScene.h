@@ -186,6 +186,8 @@ private:
     bool pk_requested = false;
     std::vector<Weak<Sprite>> plates;
     std::vector<Weak<Sprite>> ArrPlay;
+    /// Every pulsing copy carries its flower where the shop's plate has its middle, whatever its own size.
+    Size shop_plate_size_;
     float accelerometer_x = 0;
     Weak<Node> figure_;
 };

@@ -187,6 +187,7 @@ void MainScene::creat_buildings() {
     buildings_[static_cast<int>(Building::Shop)] = home->add(Menu::at_origin({shop}));
     auto shop_plate = Sprite::create(pic("shop_bar.png"));
     shop_plate->user_value = pic("shop_bar.png");
+    shop_plate_size_ = shop_plate->size();
     plates.push_back(shop_front->add_at(shop_plate, shop_front->at(0.29f, 0.33f)));
     shop_pressed->add_at(Sprite::create(pic("shop_bar.png")), shop_pressed->at(0.29f, 0.33f));
 
