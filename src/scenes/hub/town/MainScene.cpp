@@ -231,7 +231,7 @@ void MainScene::on_enter() {
     update_news_status();
     check_free_gashapon();
     every(1.0f, &MainScene::check_welfare_new);
-    ArrPlay = rand_array(plates);
+    setArrPlay(rand_array(plates));
     after(3.0f, "first_pulse", [this] {
         delayPlay(0);
         every(10.0f, &MainScene::delayPlay);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -119,6 +120,9 @@ public:
     void delayPlay(float);
     void play(Sprite* plate);
     static std::vector<Weak<Sprite>> rand_array(const std::vector<Weak<Sprite>>& plates);
+    /// The plates still to pulse in this cycle.
+    const std::vector<Weak<Sprite>>& getArrPlay() const { return ArrPlay; }
+    void setArrPlay(std::vector<Weak<Sprite>> left) { ArrPlay = std::move(left); }
 
     /// The payment poll: confirms with the server a purchase that the Java part finished while no shop watched it.
     void moneyUpdateStatus(float);

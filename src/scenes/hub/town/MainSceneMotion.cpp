@@ -111,7 +111,7 @@ std::vector<Weak<Sprite>> MainScene::rand_array(const std::vector<Weak<Sprite>>&
 void MainScene::delayPlay(float) {
     std::erase_if(ArrPlay, [](const Weak<Sprite>& plate) { return !plate; });
     if (ArrPlay.empty()) {
-        ArrPlay = rand_array(plates);
+        setArrPlay(rand_array(plates));
         return;
     }
     const int pick = random_below(static_cast<int>(ArrPlay.size()));
