@@ -1,5 +1,6 @@
 // The hub: dragging its town, the request chains of its buildings, its badges and its payment poll.
 #include "HubFixture.h"
+#include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "core/SettingKeys.h"
 #include "scenes/hub/shop/PaymentBridge.h"
@@ -199,6 +200,39 @@ TEST_F(Town, TheSideMenuStartsHiddenAtTheWardrobeStepAndTheBellBringsItDown) {
     EXPECT_TRUE(hub->is_menu_shown());
     EXPECT_FLOAT_EQ(hub->side_menu()->y(), 0);
     EXPECT_THAT(happened(), ElementsAre(notify::kCloseSwallowEnabled));
+}
+
+TEST_F(Town, TheFigureIsDrawnOnlyIntoAContainerAndFollowsTheTiltWithinReach) {
+    MainScene* hub = open();
+    const size_t before = hub->children().size();
+    hub->creat_Man();
+    hub->initClothes();
+    hub->gengxin(0);
+    EXPECT_EQ(hub->children().size(), before);
+
+    auto* figure = scene->add(Layer::create());
+    hub->set_figure(figure);
+    hub->creat_Man();
+    ASSERT_FALSE(figure->children().empty());
+    const Node* body = figure->children().front().get();
+    const auto* display = DisplayManager::Inst();
+    EXPECT_FLOAT_EQ(body->x(), 0.65f * display->W());
+    EXPECT_FLOAT_EQ(body->y(), 0.5f * display->H());
+    const size_t bare = figure->children().size();
+    hub->initClothes();
+    EXPECT_GT(figure->children().size(), bare);
+
+    const struct {
+        float tilt;
+        float offset;
+    } cases[] = {{0.5f, 25}, {-0.5f, -25}, {3, 70}, {-3, -70}};
+    for (const auto& c : cases) {
+        hub->on_tilt({c.tilt, 0});
+        hub->gengxin(0);
+        pass(0.2f);
+        EXPECT_FLOAT_EQ(figure->x(), display->halfW() + c.offset) << c.tilt;
+        EXPECT_FLOAT_EQ(figure->y(), display->halfH()) << c.tilt;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "net/NetManager.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "ui/common/Loading2.h"
-#include "ui/common/PictureButton.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
 
@@ -41,8 +40,15 @@ Value flight(int amount, Vec2 from) {
     return Value::dict({{"num", amount}, {"from", fmt::format("{{{:f},{:f}}}", from.x, from.y)}});
 }
 
+/// The card's buttons grow by the common pressed scale, not the smaller one of the shared picture buttons.
+Ref<Button> card_button(const std::string& picture, Button::Callback on_tap) {
+    auto pressed = Sprite::create(picture);
+    pressed->set_scale(1.02f);
+    return Button::with_looks(Sprite::create(picture), pressed, {}, std::move(on_tap));
+}
+
 Ref<Button> button_with_label(const std::string& label, Button::Callback on_tap) {
-    auto button = PictureButton::create(pic("month_button.png"), std::move(on_tap), TapSound::None);
+    auto button = card_button(pic("month_button.png"), std::move(on_tap));
     for (Node* look : {button->normal_look(), button->pressed_look()}) {
         look->add_at(Sprite::create(label), look->at(0.5f, 0.48f));
     }
@@ -122,10 +128,8 @@ void MonthCardLayer::money_view() {
 
 void MonthCardLayer::creat_lingqu() {
     Sprite* frame = frame_;
-    auto claim1 = PictureButton::create(
-        "res/pic/building/btn_take.png", [this] { goldLingquCallback(); }, TapSound::None);
-    auto claim2 = PictureButton::create(
-        "res/pic/building/btn_take.png", [this] { moneyLingquCallback(); }, TapSound::None);
+    auto claim1 = card_button("res/pic/building/btn_take.png", [this] { goldLingquCallback(); });
+    auto claim2 = card_button("res/pic/building/btn_take.png", [this] { moneyLingquCallback(); });
     claim1->set_position(frame->at(0.85f, 0.56f));
     claim2->set_position(frame->at(0.85f, 0.12f));
     card1_claim_ = claim1.get();

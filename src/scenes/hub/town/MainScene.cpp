@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/Analytics.h"
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
@@ -38,6 +40,7 @@
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
 #include "ui/entry/GuideLayer.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -229,7 +232,7 @@ void MainScene::on_enter() {
     update_news_status();
     check_free_gashapon();
     every(1.0f, &MainScene::check_welfare_new);
-    ArrPlay = rand_array(plates);
+    setArrPlay(rand_array(plates));
     after(3.0f, "first_pulse", [this] {
         delayPlay(0);
         every(10.0f, &MainScene::delayPlay);
@@ -596,6 +599,28 @@ void MainScene::_160CallBack() {
 
 void MainScene::renwuCallBack() {
     AudioManager::Inst()->comfirm_effect();
+}
+
+OutfitPlacement MainScene::figure_placement() const {
+    const auto* display = DisplayManager::Inst();
+    return {figure_, 0.65f * display->W(), 0.5f * display->H(), 1};
+}
+
+void MainScene::creat_Man() {
+    if (figure_) OutfitRenderer::draw_body(figure_placement());
+}
+
+void MainScene::initClothes() {
+    if (figure_) OutfitRenderer::draw_outfit(store().getClothes()->MyClothesTemp(), figure_placement());
+}
+
+void MainScene::gengxin(float) {
+    constexpr float kReach = 70;
+    Node* figure = figure_;
+    if (!figure) return;
+    const Vec2 centre = DisplayManager::Inst()->center();
+    const float x = std::clamp(centre.x + accelerometer_x, centre.x - kReach, centre.x + kReach);
+    figure->run(act::move_to(0.1f, {x, centre.y}));
 }
 
 void MainScene::linshiMethod(const Value& rewards) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -12,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/OVMessageBox.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 
@@ -63,6 +65,11 @@ public:
     void show_guoqing_signin();
     void xianshiCallBack();
     void renwuCallBack();
+    /// The girl and her working outfit, drawn into the figure container when there is one.
+    void creat_Man();
+    void initClothes();
+    /// Slides the figure after the last tilt of the phone, at most 70 points either side of the screen's centre.
+    void gengxin(float);
 
     // Replies.
     void competition_callback_820();
@@ -113,6 +120,9 @@ public:
     void delayPlay(float);
     void play(Sprite* plate);
     static std::vector<Weak<Sprite>> rand_array(const std::vector<Weak<Sprite>>& plates);
+    /// The plates still to pulse in this cycle.
+    const std::vector<Weak<Sprite>>& getArrPlay() const { return ArrPlay; }
+    void setArrPlay(std::vector<Weak<Sprite>> left) { ArrPlay = std::move(left); }
 
     /// The payment poll: confirms with the server a purchase that the Java part finished while no shop watched it.
     void moneyUpdateStatus(float);
@@ -125,6 +135,8 @@ public:
     bool is_menu_shown() const { return menu_shown; }
     const std::vector<Weak<Sprite>>& pulsing_plates() const { return plates; }
     int plates_left_in_cycle() const { return static_cast<int>(ArrPlay.size()); }
+    /// The hub builds no figure of its own; a container given here receives it.
+    void set_figure(Node* container) { figure_ = container; }
 
 private:
     void creat_guideBool();
@@ -150,6 +162,7 @@ private:
     void ask_for_tasks();
     static void set_badge(Node* node, bool shown, Vec2 position, int tag);
     Scene* hub_scene();
+    OutfitPlacement figure_placement() const;
 
     // The drag (see updateLayerPosition).
     float drag_sum = 0;
@@ -177,7 +190,10 @@ private:
     bool pk_requested = false;
     std::vector<Weak<Sprite>> plates;
     std::vector<Weak<Sprite>> ArrPlay;
+    /// Every pulsing copy carries its flower where the shop's plate has its middle, whatever its own size.
+    Size shop_plate_size_;
     float accelerometer_x = 0;
+    Weak<Node> figure_;
 };
 
 }  // namespace vardel

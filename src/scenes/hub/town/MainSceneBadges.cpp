@@ -100,6 +100,8 @@ void MainScene::onBtnStartTryst() {
     const float y = 0.48f * box->height();
     auto cost = Label::create(fmt::format("每次消耗 {}", DataManager::Inst()->getPlayer()->tryst_c),
                               {DisplayManager::fangzhengFont(), 20});
+    // White on the light box reads only with an edge.
+    cost->set_outline(DisplayManager::defalutColor(), 2);
     box->add_at(cost, {display->halfW(), y}, 3);
     auto heart = Sprite::create("res/pic/clothesScene/gj_xin.png");
     heart->set_scale(0.85f);

@@ -111,7 +111,7 @@ std::vector<Weak<Sprite>> MainScene::rand_array(const std::vector<Weak<Sprite>>&
 void MainScene::delayPlay(float) {
     std::erase_if(ArrPlay, [](const Weak<Sprite>& plate) { return !plate; });
     if (ArrPlay.empty()) {
-        ArrPlay = rand_array(plates);
+        setArrPlay(rand_array(plates));
         return;
     }
     const int pick = random_below(static_cast<int>(ArrPlay.size()));
@@ -129,7 +129,7 @@ void MainScene::play(Sprite* plate) {
     for (int i = 1; i <= 4; ++i)
         sparkle.frames.push_back(pictures().picture(fmt::format("res/pic/mainScene/flower_{}.png", i)));
     flower->run(act::forever(act::animate(std::move(sparkle))));
-    copy->add_at(flower, copy->middle());
+    copy->add_at(flower, {shop_plate_size_.width / 2, shop_plate_size_.height / 2});
     std::vector<Action> pulse;
     for (int i = 0; i < 4; ++i) {
         pulse.push_back(act::scale_to(0.5f, 1.05f));

@@ -17,8 +17,6 @@ constexpr Color kLocked{166, 166, 166};
 /// The side menu's offset while it is slid up out of its window.
 constexpr float kMenuHiddenY = 765;
 constexpr float kMenuSlideSeconds = 0.3f;
-/// The height of a slot of the side menu; a larger picture is shrunk into it.
-constexpr float kSideSlotHeight = 90;
 
 std::string pic(const char* name) {
     return std::string(kDir) + name;
@@ -189,6 +187,7 @@ void MainScene::creat_buildings() {
     buildings_[static_cast<int>(Building::Shop)] = home->add(Menu::at_origin({shop}));
     auto shop_plate = Sprite::create(pic("shop_bar.png"));
     shop_plate->user_value = pic("shop_bar.png");
+    shop_plate_size_ = shop_plate->size();
     plates.push_back(shop_front->add_at(shop_plate, shop_front->at(0.29f, 0.33f)));
     shop_pressed->add_at(Sprite::create(pic("shop_bar.png")), shop_pressed->at(0.29f, 0.33f));
 
@@ -261,9 +260,7 @@ Button* MainScene::add_side_button(const std::string& picture, Button::Callback 
     auto normal = Sprite::create(picture);
     auto pressed = Sprite::create(picture);
     if (scaled) pressed->set_scale(kPressedScale);
-    auto button = Button::with_looks(normal, pressed, {}, std::move(on_tap));
-    if (button->height() > kSideSlotHeight) button->set_scale(kSideSlotHeight / button->height());
-    return side_menu_->add(button);
+    return side_menu_->add(Button::with_looks(normal, pressed, {}, std::move(on_tap)));
 }
 
 void MainScene::creat_side_menu() {
