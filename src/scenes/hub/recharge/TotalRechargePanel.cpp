@@ -7,15 +7,13 @@
 #include "data/DataManager.h"
 #include "data/Records.h"
 #include "net/NetManager.h"
-#include "ui/outfit/OutfitRenderer.h"
+#include "ui/outfit/Shower.h"
 
 namespace vardel {
 namespace {
 
 constexpr int kClaimTag = 300;
 constexpr float kShowerScale = 0.6f;
-/// The mannequin's figure stands in the middle of a picture this large.
-constexpr Size kFigure{900, 1136};
 
 OperationComp& rewards() {
     return *DataManager::Inst()->getOperation();
@@ -64,16 +62,12 @@ void TotalRechargePanel::updatePanel() {
     }
 
     if (has_page) {
-        // WIRE: Shower::create() + ondress, in place of this figure
-        const float x = (320 - DisplayManager::Inst()->halfW()) * kShowerScale;
-        const Vec2 figure = Vec2{x, panel.height() * 0.1f} + Vec2{kFigure.width / 2, kFigure.height / 2} * kShowerScale;
-        auto* shower = panel.add(Node::create());
-        const OutfitPlacement placement{.container = shower, .x = figure.x, .y = figure.y, .scale = kShowerScale};
-        OutfitRenderer::draw_body(placement);
+        auto shower = Shower::create();
         const auto& suits = rewards().getPASuits();
-        if (static_cast<std::size_t>(page_) < suits.size()) {
-            OutfitRenderer::draw_outfit(suits[static_cast<std::size_t>(page_)], placement);
-        }
+        if (static_cast<std::size_t>(page_) < suits.size()) shower->ondress(suits[static_cast<std::size_t>(page_)]);
+        shower->set_scale(kShowerScale);
+        shower->set_position({(320 - DisplayManager::Inst()->halfW()) * kShowerScale, panel.height() * 0.1f});
+        panel.add(shower);
     }
 
     auto* banner = panel.add_at(Sprite::create("pic/panel/totalRecharge/red_bg.png"), panel.at(0.3f, 0.08f));
