@@ -218,7 +218,8 @@ void RewardLayer::_321CallBack() {
     remove_child(kShareTag);
     const std::string picture = DataManager::Inst()->getNews()->SC != 0 ? "res/pic/haoyoupaihang/share2.png"
                                                                         : "res/pic/haoyoupaihang/share1.png";
-    auto share = prizes::picture_button(picture, [this] { shareCallBack(); });
+    auto share = PictureButton::create(
+        picture, [this] { shareCallBack(); }, TapSound::None, prizes::kButtonLook);
     share->set_anchor(anchor::kLeft);
     share->set_position({5, DisplayManager::Inst()->H() * 0.75f});
     add(Menu::at_origin({share}), 20, kShareTag);

@@ -77,21 +77,26 @@ void TotalRechargePanel::updatePanel() {
     banner->add_at(prizes::label(fmt::format("當前已儲值: {}元", total), 18), banner->at(0.5f, 0.35f));
 
     if (has_page && total < goal) {
-        auto recharge =
-            prizes::picture_button("pic/panel/totalRecharge/chongzhi.png", [this] { btn_chongzhi_callback(); });
+        auto recharge = PictureButton::create(
+            "pic/panel/totalRecharge/chongzhi.png", [this] { btn_chongzhi_callback(); }, TapSound::None,
+            prizes::kButtonLook);
         recharge->set_position(panel.at(0.8f, 0.08f));
         prizes::menu_on(panel, {recharge});
     } else if (has_page) {
-        auto claim = prizes::picture_button("pic/panel/totalRecharge/lingqu.png", [this] { btn_lingqu_callback(); });
+        auto claim = PictureButton::create(
+            "pic/panel/totalRecharge/lingqu.png", [this] { btn_lingqu_callback(); }, TapSound::None,
+            prizes::kButtonLook);
         claim->set_position(panel.at(0.8f, 0.08f));
         claim->set_enabled(!records::holds(rewards().getPurchaseAchievementUser(), page["id"].as_string()));
         claim_ = claim;
         prizes::menu_on(panel, {claim}, 0, kClaimTag);
     }
 
-    auto left = prizes::picture_button(
-        "pic/qingjingScene/gj_jiantou.png", [this] { btn_left_callback(); }, 1.02f, true);
-    auto right = prizes::picture_button("pic/qingjingScene/gj_jiantou.png", [this] { btn_right_callback(); });
+    auto left = PictureButton::create(
+        "pic/qingjingScene/gj_jiantou.png", [this] { btn_left_callback(); }, TapSound::None,
+        prizes::kMirroredButtonLook);
+    auto right = PictureButton::create(
+        "pic/qingjingScene/gj_jiantou.png", [this] { btn_right_callback(); }, TapSound::None, prizes::kButtonLook);
     left->set_position(panel.at(0.08f, 0.5f));
     right->set_position(panel.at(0.92f, 0.5f));
     left->set_enabled(page_ > 0);
