@@ -78,10 +78,6 @@ void DailySigninRewardPanel::create_best_show() {
 
 void DailySigninRewardPanel::on_enter() {
     observe(reply_name(323), &DailySigninRewardPanel::after_commit_daily_signin_323);
-    // A box whose opening got no answer is still shut: it blinks again, to be tapped once more.
-    observe(notify::kRequestGaveUp, [this] {
-        if (box_menu_) startBoxAnimation();
-    });
     do_enter();
     back_.arm(*this);
 }
@@ -101,7 +97,6 @@ void DailySigninRewardPanel::do_enter() {
 }
 
 void DailySigninRewardPanel::startBoxAnimation() {
-    cancel(&DailySigninRewardPanel::showBoxAnimation);
     every(0.4f, &DailySigninRewardPanel::showBoxAnimation);
 }
 
