@@ -31,17 +31,19 @@ Outfit take_suit(const Catalogue& catalogue, std::vector<const Item*>& stock, Pr
 
 }  // namespace
 
-std::vector<Outfit> make_suits(const Catalogue& catalogue, int seed, int count, PriceType preferred) {
+std::vector<Outfit> make_suits(const Catalogue& catalogue, int seed, int count, PriceType preferred,
+                               int highest_phase) {
     const Value& reserved = rules("wardrobe")["tutorial_items"];
-    auto stock = catalogue.where([&](const Item& item) { return !contains(reserved, item.id); });
+    auto stock =
+        catalogue.where([&](const Item& item) { return !contains(reserved, item.id) && item.phase <= highest_phase; });
     Random(seed).shuffle(stock);
     std::vector<Outfit> suits;
     while (std::ssize(suits) < count && !stock.empty()) suits.push_back(take_suit(catalogue, stock, preferred));
     return suits;
 }
 
-Value suit_ids(const Catalogue& catalogue, int seed, PriceType preferred) {
-    const auto suits = make_suits(catalogue, seed, 1, preferred);
+Value suit_ids(const Catalogue& catalogue, int seed, PriceType preferred, int highest_phase) {
+    const auto suits = make_suits(catalogue, seed, 1, preferred, highest_phase);
     return suits.empty() ? array() : suits.front().ids();
 }
 

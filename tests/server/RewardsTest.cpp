@@ -106,6 +106,25 @@ TEST_F(Rewards, TheExchangeAndTheFlashSaleChargeTheirShownPrice) {
     EXPECT_TRUE(refused(161));
 }
 
+TEST_F(Rewards, TheFlashSaleOffersOnlyWhatHerLevelLetsHerWear) {
+    // The fixture's one item above the first level is the coat 20001, of the third.
+    const auto offers_the_coat = [&] {
+        const Value sale = ok(160);
+        EXPECT_EQ(sale["phase"].asInt(), std::max(1, number("phase")));
+        return contains(sale["clothes"], 20001);
+    };
+    bool offered = false;
+    for (int day = 0; day < 7; ++day, now += kDay) {
+        for (const int phase : {0, 1, 2}) {
+            set("phase", phase);
+            EXPECT_FALSE(offers_the_coat()) << "phase " << phase << ", day " << day;
+        }
+        set("phase", 3);
+        offered = offers_the_coat() || offered;
+    }
+    EXPECT_TRUE(offered);
+}
+
 TEST_F(Rewards, OneCalendarWaitsAndTheHolidayOneExpires) {
     const Value days = ok(302, kFull)["template"];
     EXPECT_EQ(days.size(), 7u);

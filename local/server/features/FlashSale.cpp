@@ -1,16 +1,22 @@
-// A different suit on offer every day.
+// A different suit on offer every day, of clothes that her company's level lets her wear: the wardrobe sends back
+// what is above it, bought or not. Below the first level she is offered the first level's.
+#include <algorithm>
+
 #include "server/Feature.h"
 #include "server/Suits.h"
 
 namespace vardel::server {
 namespace {
 
+constexpr int kFirstPhase = 1;
+
 Value describe_sale(Call& call) {
     const Value& terms = rules("flash_sale");
-    const Value clothes = suit_ids(call.world.catalogue, day_of(call.now), PriceType::Diamonds);
+    const int phase = std::max(kFirstPhase, call.player().number("phase"));
+    const Value clothes = suit_ids(call.world.catalogue, day_of(call.now), PriceType::Diamonds, phase);
     const int old_price = static_cast<int>(clothes.size()) * terms["diam_per_item"].asInt();
     return object({{"id", day_of(call.now)},
-                   {"phase", 1},
+                   {"phase", phase},
                    {"type", static_cast<int>(PriceType::Diamonds)},
                    {"deadline", kDay - second_of_day(call.now)},
                    {"old_price", old_price},

@@ -18,9 +18,24 @@ Button::Callback with_sound(Button::Callback on_tap, TapSound sound) {
 }  // namespace
 
 Ref<Button> PictureButton::create(std::string_view picture, Button::Callback on_tap, TapSound sound) {
-    auto pressed = Sprite::create(picture);
-    pressed->set_scale(DisplayManager::btn_scale());
-    return Button::with_looks(Sprite::create(picture), pressed, {}, with_sound(std::move(on_tap), sound));
+    return create(picture, std::move(on_tap), sound, ButtonLook{});
+}
+
+Ref<Button> PictureButton::create(std::string_view picture, Button::Callback on_tap, TapSound sound,
+                                  const ButtonLook& look) {
+    const auto copy = [&] {
+        auto sprite = Sprite::create(picture);
+        sprite->set_flipped_x(look.mirrored);
+        return sprite;
+    };
+    auto pressed = copy();
+    pressed->set_scale(look.pressed_scale);
+    Ref<Sprite> disabled;
+    if (look.grey_when_disabled) {
+        disabled = copy();
+        disabled->turn_grey();
+    }
+    return Button::with_looks(copy(), pressed, disabled, with_sound(std::move(on_tap), sound));
 }
 
 Ref<Button> PictureButton::create(std::string_view picture, std::string_view pressed, Button::Callback on_tap,

@@ -43,6 +43,22 @@ TEST_F(Habits, PictureButtonGrowsWhilePressedAndSounds) {
     EXPECT_THAT(happened(), ElementsAre("tap"));
 }
 
+TEST_F(Habits, PictureButtonTakesALookOfItsOwn) {
+    auto* button = scene->add_at(
+        PictureButton::create("res/pic/common/btn_confirm.png", [this] { events.push_back("tap"); }, TapSound::None,
+                              {.pressed_scale = 1.02f, .mirrored = true, .grey_when_disabled = true}),
+        {426, 568});
+    EXPECT_FLOAT_EQ(button->pressed_look()->scale(), 1.02f);
+    for (Node* look : {button->normal_look(), button->pressed_look()}) {
+        EXPECT_TRUE(static_cast<Sprite*>(look)->is_flipped_x());
+    }
+    tap({426, 568});
+    EXPECT_THAT(heard(), ElementsAre());
+    EXPECT_THAT(happened(), ElementsAre("tap"));
+    button->set_enabled(false);
+    EXPECT_FALSE(button->normal_look()->is_visible()) << "the grey copy stands in for it";
+}
+
 TEST_F(Habits, PopupClosesOnAnOutsideTapOnlyOnceReady) {
     button_at({100, 100}, "below");
     auto* shown = popup();

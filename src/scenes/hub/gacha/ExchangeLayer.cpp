@@ -113,9 +113,10 @@ void ExchangeLayer::creat_View() {
     bar.add_at(prizes::boxed(fmt::format("已有碎片數量: {}", machine().getPiece()), 25, {bar.width() * 0.9f, 25}),
                bar.middle());
 
-    auto left = prizes::picture_button(
-        kArrow, [this] { jiantou1CallBack(); }, 1.02f, true);
-    auto right = prizes::picture_button(kArrow, [this] { jiantou2CallBack(); });
+    auto left = PictureButton::create(
+        kArrow, [this] { jiantou1CallBack(); }, TapSound::None, prizes::kMirroredButtonLook);
+    auto right = PictureButton::create(
+        kArrow, [this] { jiantou2CallBack(); }, TapSound::None, prizes::kButtonLook);
     left->set_position(panel.at(0.3f, 0.61f));
     right->set_position(panel.at(0.7f, 0.61f));
     left->run(sway(-15));

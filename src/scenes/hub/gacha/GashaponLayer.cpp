@@ -73,9 +73,10 @@ void GashaponLayer::creat_View() {
     Sprite& panel = *panel_;
     doll_ = panel.add(Sprite::create(), 10);
 
-    auto left = prizes::picture_button(
-        kArrow, [this] { jiantou1CallBack(); }, 1.02f, true);
-    auto right = prizes::picture_button(kArrow, [this] { jiantou2CallBack(); });
+    auto left = PictureButton::create(
+        kArrow, [this] { jiantou1CallBack(); }, TapSound::None, prizes::kMirroredButtonLook);
+    auto right = PictureButton::create(
+        kArrow, [this] { jiantou2CallBack(); }, TapSound::None, prizes::kButtonLook);
     left->set_position(panel.at(0.3f, 0.61f));
     right->set_position(panel.at(0.7f, 0.61f));
     left->run(sway(-15));
@@ -91,10 +92,12 @@ void GashaponLayer::creat_View() {
     auto& plate = *panel.add_at(Sprite::create("res/pic/gashapon/gashapon_di3.png"), panel.at(0.5f, 0.17f), 10);
     page_ = plate.add_at(prizes::boxed("", 18, {plate.width() * 0.95f, 18}, kPageColor), plate.middle());
 
-    auto change = prizes::picture_button("res/pic/mainScene/main_huanzhuang.png", [this] { huanzhuangCallBack(); });
+    auto change = PictureButton::create(
+        "res/pic/mainScene/main_huanzhuang.png", [this] { huanzhuangCallBack(); }, TapSound::None, prizes::kButtonLook);
     change->set_position(panel.at(0.89f, 0.93f));
 
-    auto single = prizes::picture_button("res/pic/gashapon/gashapon_button1.png", [this] { oneCallBack(); });
+    auto single = PictureButton::create(
+        "res/pic/gashapon/gashapon_button1.png", [this] { oneCallBack(); }, TapSound::None, prizes::kButtonLook);
     single->set_position(panel.at(0.3f, 0.12f));
     single_ = single;
     single_title_ = single->add_at(prizes::boxed(kSingleTitle, 20, {single->width() * 0.95f, 20}), single->middle());
@@ -104,7 +107,8 @@ void GashaponLayer::creat_View() {
     countdown_ =
         plate_->add_at(prizes::boxed("", 14, {plate_->width() * 0.95f, 12}, kCountdownColor), plate_->at(0.5f, 0.48f));
 
-    auto ten = prizes::picture_button("res/pic/gashapon/gashapon_button2.png", [this] { tenCallBack(); });
+    auto ten = PictureButton::create(
+        "res/pic/gashapon/gashapon_button2.png", [this] { tenCallBack(); }, TapSound::None, prizes::kButtonLook);
     ten->set_position(panel.at(0.7f, 0.12f));
     ten->add_at(prizes::boxed("10連抽", 20, {ten->width() * 0.95f, 20}), ten->middle());
     creat_gold(*ten, machine().getTenCost(), kTenPriceTag);

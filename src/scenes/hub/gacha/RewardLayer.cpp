@@ -40,6 +40,13 @@ const Currency* currency(const std::string& type) {
     return nullptr;
 }
 
+/// A currency the layer does not know, or an id past the nine parts, shows the unknown picture.
+std::string result_icon(const std::string& type, int num) {
+    if (num >= RewardLayer::kClothesFrom) return prizes::clothes_icon_or_unknown(num);
+    const std::string icon = RewardLayer::iconWithRewardType(type);
+    return icon.empty() ? "res/pic/unknown.png" : icon;
+}
+
 Vec2 screen_at(float fx, float fy) {
     const DisplayManager& display = *DisplayManager::Inst();
     return {display.W() * fx, display.H() * fy};
@@ -118,7 +125,7 @@ void RewardLayer::drawOnce() {
     const int num = results_[0]["num"].as_int();
     const bool clothes = num >= kClothesFrom;
     if (clothes) prizes::remember_new_clothes(num);
-    auto icon = Sprite::create(clothes ? prizes::clothes_icon(num) : iconWithRewardType(type));
+    auto icon = Sprite::create(result_icon(type, num));
     icon->set_scale(0.2f);
     frame.add_at(icon, frame.at(0.5f, 0.96f), clothes ? 71 : 70);
     const std::string caption = clothes ? "哇,新衣服耶." : descriptionWithRewardTypeOnce(type, num);
@@ -150,7 +157,7 @@ void RewardLayer::drawTen() {
     auto cell = Sprite::create("res/pic/gashapon/gashapon_dikuang.png");
     cell->set_scale(0.2f);
     frame.add_at(cell, frame.at(0.5f, 0.97f), 70 + index_, index_);
-    auto icon = Sprite::create(current_is_clothes_ ? prizes::clothes_icon(num) : iconWithRewardType(type));
+    auto icon = Sprite::create(result_icon(type, num));
     icon->set_scale(current_is_clothes_ ? 0.4f : 0.7f);
     cell->add_at(icon, cell->at(current_is_clothes_ ? 0.5f : 0.55f, 0.55f), 70);
     const std::string name =
@@ -218,7 +225,8 @@ void RewardLayer::_321CallBack() {
     remove_child(kShareTag);
     const std::string picture = DataManager::Inst()->getNews()->SC != 0 ? "res/pic/haoyoupaihang/share2.png"
                                                                         : "res/pic/haoyoupaihang/share1.png";
-    auto share = prizes::picture_button(picture, [this] { shareCallBack(); });
+    auto share = PictureButton::create(
+        picture, [this] { shareCallBack(); }, TapSound::None, prizes::kButtonLook);
     share->set_anchor(anchor::kLeft);
     share->set_position({5, DisplayManager::Inst()->H() * 0.75f});
     add(Menu::at_origin({share}), 20, kShareTag);

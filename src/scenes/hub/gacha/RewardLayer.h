@@ -20,13 +20,14 @@ public:
     static std::string descriptionWithRewardTypeOnce(const std::string& type, int amount);
     /// Where the n-th of many results comes to rest, in fractions of the frame: rows of five.
     static Vec2 slot_of(int index);
+    /// A "num" from this on is a clothes id.
+    static constexpr int kClothesFrom = 10000;
 
     void on_enter() override;
     void on_exit() override;
     bool on_touch_began(const Touch& touch) override;
 
 private:
-    static constexpr int kClothesFrom = 10000;
     void init_with_index(const Value& results);
     void add_rays();
     void drawOnce();

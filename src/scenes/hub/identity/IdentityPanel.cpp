@@ -84,8 +84,9 @@ void IdentityPanel::create_panel() {
         frame.add_at(input({92, 32}, "pic/panel/identity/inde_input_age.png", 2), {frame.width() * 0.68f, name_->y()});
     phone_ = frame.add_at(input({190, 32}, "pic/panel/setting/nnr_bar.png", 11), {name_->x(), frame.height() * 0.35f});
 
-    auto commit = prizes::picture_button(
-        "pic/panel/identity/inde_btn_commit.png", [this] { onCommit(); }, DisplayManager::btn_scale());
+    auto commit = PictureButton::create(
+        "pic/panel/identity/inde_btn_commit.png", [this] { onCommit(); }, TapSound::None,
+        prizes::kSmallPressButtonLook);
     commit->set_position(frame.at(0.5f, 0.15f));
     auto* reward_label =
         commit->add_anchored(prizes::label(fmt::format("獲得{}", reward), 15), anchor::kRight, commit->at(0.7f, 0.25f));

@@ -101,15 +101,17 @@ void MailPanel::config_cell(Node& row, int index) {
     }
 
     const std::uint64_t id = mail.id;
-    auto take = prizes::picture_button(
-        "res/pic/panel/mail/mail_btn_take.png", [this, id] { on_mail_take(id); }, DisplayManager::btn_scale());
+    auto take = PictureButton::create(
+        "res/pic/panel/mail/mail_btn_take.png", [this, id] { on_mail_take(id); }, TapSound::None,
+        prizes::kSmallPressButtonLook);
     if (mail.sender == kOrderSender) {
         take->set_position({351.88f, 40});
         prizes::menu_on(p, {take});
         return;
     }
-    auto remove = prizes::picture_button(
-        "res/pic/panel/mail/mail_btn_delete.png", [this, id] { on_mail_delete(id); }, DisplayManager::btn_scale());
+    auto remove = PictureButton::create(
+        "res/pic/panel/mail/mail_btn_delete.png", [this, id] { on_mail_delete(id); }, TapSound::None,
+        prizes::kSmallPressButtonLook);
     remove->set_position({226.87f - 74.08f, 40});
     take->set_position({226.87f + 74.08f, 40});
     prizes::menu_on(p, {remove, take});

@@ -121,18 +121,6 @@ Ref<Label> boxed(std::string text, float size, Size box, Color color) {
     return Label::create(std::move(text), ui_font(size), color, box, HAlign::Centre, VAlign::Centre);
 }
 
-Ref<Button> picture_button(std::string_view path, Button::Callback on_tap, float pressed_scale, bool mirrored) {
-    auto normal = Sprite::create(path);
-    auto pressed = Sprite::create(path);
-    normal->set_flipped_x(mirrored);
-    pressed->set_flipped_x(mirrored);
-    pressed->set_scale(pressed_scale);
-    auto disabled = Sprite::create(path);
-    disabled->set_flipped_x(mirrored);
-    disabled->turn_grey();
-    return Button::with_looks(normal, pressed, disabled, std::move(on_tap));
-}
-
 Menu* menu_on(Node& parent, const std::vector<Ref<Node>>& buttons, int z, std::optional<int> tag) {
     return parent.add(Menu::at_origin(buttons), z, tag);
 }

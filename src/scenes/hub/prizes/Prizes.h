@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "ui/common/BackKey.h"
+#include "ui/common/PictureButton.h"
 
 namespace vardel::prizes {
 
@@ -45,9 +46,11 @@ Ref<Label> label(std::string text, float size, Color color = kWhite);
 /// A label in a box of that size, its text centred both ways.
 Ref<Label> boxed(std::string text, float size, Size box, Color color = kWhite);
 
-/// A button whose pressed look is the same picture at `pressed_scale`.
-Ref<Button> picture_button(std::string_view path, Button::Callback on_tap, float pressed_scale = 1.02f,
-                           bool mirrored = false);
+/// The reward screens' buttons play no sound of their own (each screen plays the one its action calls for), grow to
+/// 1.02 while pressed and turn grey while disabled; a few grow only to the pressed-button scale.
+constexpr ButtonLook kButtonLook{.pressed_scale = 1.02f, .grey_when_disabled = true};
+constexpr ButtonLook kMirroredButtonLook{.pressed_scale = 1.02f, .mirrored = true, .grey_when_disabled = true};
+constexpr ButtonLook kSmallPressButtonLook{.pressed_scale = DisplayManager::btn_scale(), .grey_when_disabled = true};
 /// Adds a menu at the parent's origin holding the buttons.
 Menu* menu_on(Node& parent, const std::vector<Ref<Node>>& buttons, int z = 0, std::optional<int> tag = {});
 /// Greys a button out, or brings it back.

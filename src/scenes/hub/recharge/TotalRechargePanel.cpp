@@ -7,15 +7,13 @@
 #include "data/DataManager.h"
 #include "data/Records.h"
 #include "net/NetManager.h"
-#include "ui/outfit/OutfitRenderer.h"
+#include "ui/outfit/Shower.h"
 
 namespace vardel {
 namespace {
 
 constexpr int kClaimTag = 300;
 constexpr float kShowerScale = 0.6f;
-/// The mannequin's figure stands in the middle of a picture this large.
-constexpr Size kFigure{900, 1136};
 
 OperationComp& rewards() {
     return *DataManager::Inst()->getOperation();
@@ -64,16 +62,12 @@ void TotalRechargePanel::updatePanel() {
     }
 
     if (has_page) {
-        // WIRE: Shower::create() + ondress, in place of this figure
-        const float x = (320 - DisplayManager::Inst()->halfW()) * kShowerScale;
-        const Vec2 figure = Vec2{x, panel.height() * 0.1f} + Vec2{kFigure.width / 2, kFigure.height / 2} * kShowerScale;
-        auto* shower = panel.add(Node::create());
-        const OutfitPlacement placement{.container = shower, .x = figure.x, .y = figure.y, .scale = kShowerScale};
-        OutfitRenderer::draw_body(placement);
+        auto shower = Shower::create();
         const auto& suits = rewards().getPASuits();
-        if (static_cast<std::size_t>(page_) < suits.size()) {
-            OutfitRenderer::draw_outfit(suits[static_cast<std::size_t>(page_)], placement);
-        }
+        if (static_cast<std::size_t>(page_) < suits.size()) shower->ondress(suits[static_cast<std::size_t>(page_)]);
+        shower->set_scale(kShowerScale);
+        shower->set_position({(320 - DisplayManager::Inst()->halfW()) * kShowerScale, panel.height() * 0.1f});
+        panel.add(shower);
     }
 
     auto* banner = panel.add_at(Sprite::create("pic/panel/totalRecharge/red_bg.png"), panel.at(0.3f, 0.08f));
@@ -83,21 +77,26 @@ void TotalRechargePanel::updatePanel() {
     banner->add_at(prizes::label(fmt::format("當前已儲值: {}元", total), 18), banner->at(0.5f, 0.35f));
 
     if (has_page && total < goal) {
-        auto recharge =
-            prizes::picture_button("pic/panel/totalRecharge/chongzhi.png", [this] { btn_chongzhi_callback(); });
+        auto recharge = PictureButton::create(
+            "pic/panel/totalRecharge/chongzhi.png", [this] { btn_chongzhi_callback(); }, TapSound::None,
+            prizes::kButtonLook);
         recharge->set_position(panel.at(0.8f, 0.08f));
         prizes::menu_on(panel, {recharge});
     } else if (has_page) {
-        auto claim = prizes::picture_button("pic/panel/totalRecharge/lingqu.png", [this] { btn_lingqu_callback(); });
+        auto claim = PictureButton::create(
+            "pic/panel/totalRecharge/lingqu.png", [this] { btn_lingqu_callback(); }, TapSound::None,
+            prizes::kButtonLook);
         claim->set_position(panel.at(0.8f, 0.08f));
         claim->set_enabled(!records::holds(rewards().getPurchaseAchievementUser(), page["id"].as_string()));
         claim_ = claim;
         prizes::menu_on(panel, {claim}, 0, kClaimTag);
     }
 
-    auto left = prizes::picture_button(
-        "pic/qingjingScene/gj_jiantou.png", [this] { btn_left_callback(); }, 1.02f, true);
-    auto right = prizes::picture_button("pic/qingjingScene/gj_jiantou.png", [this] { btn_right_callback(); });
+    auto left = PictureButton::create(
+        "pic/qingjingScene/gj_jiantou.png", [this] { btn_left_callback(); }, TapSound::None,
+        prizes::kMirroredButtonLook);
+    auto right = PictureButton::create(
+        "pic/qingjingScene/gj_jiantou.png", [this] { btn_right_callback(); }, TapSound::None, prizes::kButtonLook);
     left->set_position(panel.at(0.08f, 0.5f));
     right->set_position(panel.at(0.92f, 0.5f));
     left->set_enabled(page_ > 0);

@@ -89,9 +89,11 @@ void SalesPromotionLayer::creat_button() {
     Sprite& panel = *panel_;
     Ref<Button> action;
     if (judgeClothes()) {
-        action = prizes::picture_button("res/pic/salesPromotion/sp_change.png", [this] { changeCallBack(); });
+        action = PictureButton::create(
+            "res/pic/salesPromotion/sp_change.png", [this] { changeCallBack(); }, TapSound::None, prizes::kButtonLook);
     } else {
-        action = prizes::picture_button("res/pic/salesPromotion/sp_goumai.png", [this] { buyCallBack(); });
+        action = PictureButton::create(
+            "res/pic/salesPromotion/sp_goumai.png", [this] { buyCallBack(); }, TapSound::None, prizes::kButtonLook);
         Button& button = *action;
         button.add_anchored(prizes::label(fmt::format("{}折", static_cast<int>(sale().getDiscount())), 23, kYellow),
                             anchor::kLeft, {7, button.height() * 0.82f});

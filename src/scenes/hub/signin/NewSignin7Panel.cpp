@@ -203,7 +203,8 @@ void NewSignin7Panel::initClothes() {
 }
 
 void NewSignin7Panel::add_claim_button(bool active) {
-    auto button = prizes::picture_button("res/pic/panel/newSignin7/newSignin_lingqu.png", {});
+    auto button =
+        PictureButton::create("res/pic/panel/newSignin7/newSignin_lingqu.png", {}, TapSound::None, prizes::kButtonLook);
     if (active) {
         button->set_callback([this] { signinCallback(); });
     } else {
@@ -215,9 +216,11 @@ void NewSignin7Panel::add_claim_button(bool active) {
 
 void NewSignin7Panel::add_arrows() {
     Sprite& frame = *frame_;
-    auto left = prizes::picture_button(
-        "res/pic/qingjingScene/gj_jiantou.png", [this] { jiantou1CallBack(); }, 1.02f, true);
-    auto right = prizes::picture_button("res/pic/qingjingScene/gj_jiantou.png", [this] { jiantou2CallBack(); });
+    auto left = PictureButton::create(
+        "res/pic/qingjingScene/gj_jiantou.png", [this] { jiantou1CallBack(); }, TapSound::None,
+        prizes::kMirroredButtonLook);
+    auto right = PictureButton::create(
+        "res/pic/qingjingScene/gj_jiantou.png", [this] { jiantou2CallBack(); }, TapSound::None, prizes::kButtonLook);
     left->set_position({-10, frame.height() * 0.5f});
     right->set_position({frame.width() + 10, frame.height() * 0.5f});
     left->run(sway(-10));
