@@ -19,6 +19,7 @@
 #include "scenes/social/SocialWidgets.h"
 #include "scenes/social/StrangerScene.h"
 #include "scenes/social/chat/ChatPanel.h"
+#include "scenes/social/ranking/RankListScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/outfit/OutfitRenderer.h"
 
@@ -225,7 +226,7 @@ void HaoyouScene::all_friends_callback_806() {
     Loading2::Inst()->remove();
     if (ranking_) {
         DataManager::Inst()->setComeFrom("social");
-        // WIRE: RankListScene::create()
+        social::fade_to_layer(RankListScene::create());
     } else {
         social::fade_to(FriendsScene::scene());
     }

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/social/duel/pkScene.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 #include "scenes/wardrobe/WardrobeButton.h"
 #include "ui/common/Loading2.h"
@@ -279,7 +280,7 @@ void ClothesScene::backCallBack() {
             return;
         case Mode::Duel:
             backKeyCount = 0;
-            // WIRE: pkScene::scene()
+            stage().replace_scene(pkScene::scene(), kFadeSeconds);
             return;
     }
 }

@@ -21,6 +21,8 @@
 #include "scenes/hub/town/EnergyLargessPanel.h"
 #include "scenes/hub/town/OperationPanel.h"
 #include "scenes/social/HaoyouScene.h"
+#include "scenes/social/duel/pkScene.h"
+#include "scenes/social/ranking/RankListScene.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/VipQingjingScene.h"
 #include "scenes/wardrobe/ClothesScene.h"
@@ -345,7 +347,7 @@ void MainScene::competition_callback_820() {
     if (pk_requested) {
         overlay().remove();
         store().setPkBool(false);
-        // WIRE: pkScene::scene()
+        fade_to(pkScene::scene());
         return;
     }
     if (store().getSocial()->getHasInitFriends()) return all_friends_callback_806();
@@ -354,8 +356,8 @@ void MainScene::competition_callback_820() {
 
 void MainScene::all_friends_callback_806() {
     overlay().remove();
-    // WIRE: RankListScene::create()
     store().setComeFrom("main");
+    fade_to(Scene::with(RankListScene::create()));
 }
 
 void MainScene::ask_for_tasks() {
