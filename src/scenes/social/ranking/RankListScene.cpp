@@ -163,14 +163,21 @@ void RankListScene::gotoPkScene() {
 
 void RankListScene::afterHttp321() {
     if (!share_) {
-        share_ = std::make_unique<ShareFlow>(ShareFlow::Host{.screen = this, .kind = 1});
+        share_ = std::make_unique<ShareFlow>(ShareFlow::Host{
+            .screen = this,
+            .kind = 1,
+            // The button belongs to the flow, which calls this before its screenshot.
+            .before_capture =
+                [] {
+                    AudioManager::Inst()->common_effect();
+                    social::click(kScreen, "点击分享");
+                },
+        });
     }
     share_->place_button();
 }
 
 void RankListScene::btn_share_callback() {
-    AudioManager::Inst()->common_effect();
-    social::click(kScreen, "点击分享");
     if (share_) share_->share();
 }
 
