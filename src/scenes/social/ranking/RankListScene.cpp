@@ -143,16 +143,10 @@ void RankListScene::btn_back_callback() {
     social::click(kScreen, "点击返回");
     back_key.reset();
     const std::string from = store().getComeFrom();
-    Ref<Scene> target;
-    if (from == "main") {
-        target = MainScene::scene();
-    } else if (from == "social") {
-        target = HaoyouScene::scene();
-    } else {
-        return;
-    }
+    if (from != "main" && from != "social") return;
+    // The wardrobe's working outfit is the saved one again.
     store().getClothes()->copy_clothesTemp(store().getShow()->ondress());
-    social::fade_to(target);
+    social::fade_to(from == "main" ? MainScene::scene() : HaoyouScene::scene());
 }
 
 void RankListScene::gotoPkScene() {
