@@ -15,6 +15,7 @@
 #include "net/NetManager.h"
 #include "net/WSManager.h"
 #include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/MessageLayer.h"
 #include "scenes/social/NoteLayer.h"
@@ -175,8 +176,8 @@ void HaoyouScene::backCallBack() {
     back_key.reset();
     if (store->getHomeBool()) {
         store->setHomeBool(false);
-        // WIRE: HomeLayer::scene()
-        return shell().go_to_hub();
+        stage().replace_scene(HomeLayer::scene(), 0.6f);
+        return;
     }
     shell().go_to_hub();
 }

@@ -15,6 +15,7 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 #include "scenes/wardrobe/WardrobeButton.h"
 #include "ui/common/Loading2.h"
@@ -252,7 +253,7 @@ void ClothesScene::backCallBack() {
     if (store()->getHomeBool()) {
         store()->setHomeBool(false);
         backKeyCount = 0;
-        // WIRE: HomeLayer::scene()
+        stage().replace_scene(HomeLayer::scene(), 0.6f);
         return;
     }
     const int step = store()->current_guide_step();

@@ -16,6 +16,7 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "scenes/hub/town/DragLayer.h"
@@ -440,7 +441,7 @@ void MainScene::homeCallBack() {
 
 void MainScene::_704CallBack() {
     overlay().remove();
-    // WIRE: HomeLayer::scene()
+    stage().replace_scene(HomeLayer::scene(), 0.6f);
 }
 
 void MainScene::youjianCallBack() {
