@@ -1,6 +1,8 @@
 // The player's houses, bought with coins or diamonds, and the best scores of the three games played there, with the
 // best player of each game.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "server/Feature.h"
 
@@ -22,7 +24,8 @@ bool is_game(const std::string& game) {
 // The first house is everyone's from the start.
 Value& home_of(Player& player) {
     Value& home = player["home"];
-    if (!home.isObject()) home = object({{"cur_house", "1"}, {"houses", array({"1"})}, {"scores", object()}});
+    if (!home.isObject())
+        home = object({{"cur_house", "1"}, {"houses", array(std::vector<std::string>{"1"})}, {"scores", object()}});
     return home;
 }
 
@@ -51,9 +54,13 @@ Value home_info(Call& call) {
 // Moving into a house that she does not own buys it first.
 Value change_house(Call& call) {
     Player& player = call.player();
-    const int id = call.number("id");
-    require(id >= 1 && id <= house_count(), kNoSuchThing);
-    const std::string key = std::to_string(id);
+    // The id comes as a text, and must be one of the houses' own.
+    const std::string key = call.text("id");
+    int id = 0;
+    for (int house = 1; house <= house_count(); ++house) {
+        if (std::to_string(house) == key) id = house;
+    }
+    require(id != 0, kNoSuchThing);
     Value& home = home_of(player);
     if (!contains(home["houses"], Value(key))) {
         const Value& house = terms()["houses"][id - 1];

@@ -139,6 +139,7 @@ void ColorLayer::Model() {
     inkBlue = channel(rgb[2]);
     wordKey = random_unit() > 0.3f ? colourKeys[random_below(static_cast<int>(colourKeys.size()))] : ink;
     isMatch = wordKey == ink;
+    log_info("colour words: {} in the ink of {}", wordKey, ink);
     word_label->set_text(wordKey);
     word_label->set_color(
         {static_cast<std::uint8_t>(inkRed), static_cast<std::uint8_t>(inkGreen), static_cast<std::uint8_t>(inkBlue)});
