@@ -17,6 +17,7 @@
 #include "net/NetManager.h"
 #include "scenes/company/TaskScene.h"
 #include "scenes/company/house/HomeLayer.h"
+#include "scenes/company/mystery/MysteryLayer.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "scenes/hub/town/DragLayer.h"
@@ -556,7 +557,8 @@ void MainScene::onEventCallback() {
 }
 
 void MainScene::nc_fetch_mystery_info_610() {
-    // WIRE: MysteryLayer::show(hub_scene())
+    overlay().remove();
+    MysteryLayer::show(hub_scene());
 }
 
 void MainScene::monthCallBack() {
