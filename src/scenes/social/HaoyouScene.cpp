@@ -11,8 +11,11 @@
 #include "data/PlayerComp.h"
 #include "data/SocialComp.h"
 #include "engine/Log.h"
+#include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "net/WSManager.h"
+#include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/MessageLayer.h"
 #include "scenes/social/NoteLayer.h"
@@ -174,8 +177,8 @@ void HaoyouScene::backCallBack() {
     back_key.reset();
     if (store->getHomeBool()) {
         store->setHomeBool(false);
-        // WIRE: HomeLayer::scene()
-        return shell().go_to_hub();
+        stage().replace_scene(HomeLayer::scene(), 0.6f);
+        return;
     }
     shell().go_to_hub();
 }
@@ -253,7 +256,7 @@ void HaoyouScene::rank_list_callback_300() {
 void HaoyouScene::open_task_hub() {
     Loading2::Inst()->remove();
     DataManager::Inst()->setTaskPhase(DataManager::Inst()->getPlayer()->phase);
-    // WIRE: TaskScene::create(false)
+    stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
 }
 
 void HaoyouScene::_600CallBack() {

@@ -14,6 +14,8 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
 #include "scenes/social/duel/pkScene.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 #include "scenes/wardrobe/WardrobeButton.h"
@@ -252,14 +254,14 @@ void ClothesScene::backCallBack() {
     if (store()->getHomeBool()) {
         store()->setHomeBool(false);
         backKeyCount = 0;
-        // WIRE: HomeLayer::scene()
+        stage().replace_scene(HomeLayer::scene(), 0.6f);
         return;
     }
     const int step = store()->current_guide_step();
     switch (current_mode()) {
         case Mode::Task:
             backKeyCount = 0;
-            // WIRE: TaskScene::create(false)
+            stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
             return;
         case Mode::Free:
         case Mode::Sale:

@@ -15,6 +15,9 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
+#include "scenes/company/mystery/MysteryLayer.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "scenes/hub/town/DragLayer.h"
@@ -400,7 +403,7 @@ void MainScene::_600CallBack() {
     }
     AudioManager::Inst()->comfirm_effect();
     store().setTaskPhase(store().getPlayer()->phase);
-    // WIRE: TaskScene::create(false)
+    stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
 }
 
 void MainScene::huodongCallBack() {
@@ -441,7 +444,7 @@ void MainScene::homeCallBack() {
 
 void MainScene::_704CallBack() {
     overlay().remove();
-    // WIRE: HomeLayer::scene()
+    stage().replace_scene(HomeLayer::scene(), 0.6f);
 }
 
 void MainScene::youjianCallBack() {
@@ -556,7 +559,8 @@ void MainScene::onEventCallback() {
 }
 
 void MainScene::nc_fetch_mystery_info_610() {
-    // WIRE: MysteryLayer::show(hub_scene())
+    overlay().remove();
+    MysteryLayer::show(hub_scene());
 }
 
 void MainScene::monthCallBack() {
