@@ -68,10 +68,12 @@ void JiesuanLayer::creat_view() {
     Sprite* header = add_at(Sprite::create("res/pic/pk/pk_huangguan4.png"), display.center(), 5);
     // The totals are final already, so the counters start at them.
     if (auto own = FlashNumberLabel::create_with_atlas(kCounterDigits, std::to_string(own_total_).c_str(), 0, 0.01f)) {
+        own->set_anchor({0.5f, 0.5f});
         own_counter_ = header->add_at(own, header->at(0.28f, 0.908f), 1);
     }
     if (auto other =
             FlashNumberLabel::create_with_atlas(kCounterDigits, std::to_string(opponent_total_).c_str(), 0, 0.01f)) {
+        other->set_anchor({0.5f, 0.5f});
         opponent_counter_ = header->add_at(other, header->at(0.72f, 0.908f), 1);
     }
 }

@@ -84,8 +84,12 @@ int category_score(const CompetitionItem* entry, Category category) {
     return 0;
 }
 
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
 Ref<FlashNumberLabel> counter(int value) {
-    return FlashNumberLabel::create_with_atlas(kCounterDigits, std::to_string(value).c_str(), 0, kCounterTick);
+    auto label = FlashNumberLabel::create_with_atlas(kCounterDigits, std::to_string(value).c_str(), 0, kCounterTick);
+    if (label) label->set_anchor(kCentre);
+    return label;
 }
 
 }  // namespace
@@ -142,6 +146,7 @@ void PkLayer::creat_view() {
     Sprite* header = add_at(Sprite::create("res/pic/pk/pk_huangguan4.png"), display.center(), 5);
     auto own = counter(0);
     auto opponent = FlashNumberLabel2::create_with_atlas2(kCounterDigits, "0", 0, kCounterTick);
+    if (opponent) opponent->set_anchor(kCentre);
     if (own) own_counter_ = header->add_at(own, header->at(0.28f, 0.908f), 1);
     if (opponent) opponent_counter_ = header->add_at(opponent, header->at(0.72f, 0.908f), 1);
 }
@@ -242,6 +247,7 @@ Ref<Sprite> PkLayer::badge(int contest, bool own, int score) {
     ring->run(act::sequence({act::delay(1.3f), act::fade_out(0.3f)}));
     picture->add_at(ring, picture->middle());
     auto label = AtlasLabel::create(":" + std::to_string(score), kScoreDigits, kScoreGlyph);
+    label->set_anchor(kCentre);
     label->run(act::sequence({act::delay(1.3f), act::fade_out(0.3f)}));
     picture->add_at(label, picture->at(0.5f, 0.35f), 1);
     picture->set_tag(own ? kOwnBadgeTag : kOpponentBadgeTag);
@@ -369,6 +375,7 @@ void PkLayer::creatJiesuan3() {
         auto label =
             winner ? AtlasLabel::create(std::to_string(own ? own_total_ : opponent_total_), kWinnerDigits, kWinnerGlyph)
                    : AtlasLabel::create(std::to_string(own ? own_total_ : opponent_total_), kScoreDigits, kScoreGlyph);
+        label->set_anchor(kCentre);
         const Vec2 at = board_->at(own ? 0.25f : 0.75f, 0.07f);
         if (winner) winner_at = at;
         label->set_visible(false);
@@ -377,7 +384,8 @@ void PkLayer::creatJiesuan3() {
         const float then = winner ? 1.1f : (draw && !own ? 1.1f : 1.0f);
         label->run(
             act::sequence({act::delay(0.5f), act::show(), act::scale_to(0.5f, first), act::scale_to(0.3f, then)}));
-        board_->add_at(label, at, 3);
+        // Over the winner's stars.
+        board_->add_at(label, at, 14);
     }
 
     if (draw) {
