@@ -70,6 +70,15 @@ TEST_F(Social, ADuelPaysByTheTotalsAfterBlessings) {
     }
 }
 
+TEST_F(Social, ABlessingRaisesNoScoreBelowOne) {
+    const Value own = ok(821)["competition"];
+    int total = 0;
+    for (const char* key : {"s_match", "s_popular", "s_charm", "s_luck"}) total += own[key].asInt();
+    // Raised, the match would be -55 and the player would win; as the replay shows it, the totals are equal.
+    set("duel.opponent", object({{"s_match", -50}, {"s_popular", total + 50}, {"buffed", 110}}));
+    EXPECT_EQ(ok(825)["competition"]["score"], own["score"].asInt() + 5);
+}
+
 TEST_F(Social, DuelsAreFreeThenPaidThenOverForTheDay) {
     const Value lobby = ok(820);
     const int limit = lobby["theme"]["start_limit"].asInt();

@@ -87,7 +87,7 @@ int total_of(const Value& entry, int blessing) {
     int type = 0;
     for (const char* key : kScores) {
         const int score = entry[key].asInt();
-        const bool raised = ++type == blessed || blessed == kBlessesAll;
+        const bool raised = (++type == blessed || blessed == kBlessesAll) && score > 0;
         total += raised ? static_cast<int>(score + score * (blessing % kBlessingBase * 0.01)) : score;
     }
     return total;

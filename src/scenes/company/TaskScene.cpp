@@ -22,6 +22,7 @@
 #include "scenes/company/PhoneLayer2.h"
 #include "scenes/company/TaskStoryScene.h"
 #include "scenes/company/TaskTableView.h"
+#include "scenes/company/house/HomeLayer.h"
 #include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/entry/GuideLayer.h"
@@ -263,8 +264,7 @@ void TaskScene::backCallBack() {
     if (store().getHomeBool()) {
         store().setHomeBool(false);
         back_key.reset();
-        // WIRE: HomeLayer::scene()
-        stage().replace_scene(MainScene::scene(), company::kFade);
+        stage().replace_scene(HomeLayer::scene(), company::kFade);
         return;
     }
     if (historyMode) {

@@ -16,6 +16,9 @@
 #include "net/NetManager.h"
 #include "scenes/company/CompanyUi.h"
 #include "scenes/company/TaskScene.h"
+#include "scenes/company/games/ColorLayer.h"
+#include "scenes/company/games/GameJingli.h"
+#include "scenes/company/games/LiveAiXin.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/story/LabelColorLayer.h"
 #include "scenes/wardrobe/ClothesScene.h"
@@ -612,13 +615,13 @@ void TaskStoryScene::_704CallBack() {
     company::end_wait();
     switch (nextIndex) {
         case -2:
-            // WIRE: GameJingli::create()
+            if (auto game = GameJingli::create()) stage().replace_scene(Scene::with(game), company::kFade);
             break;
         case -3:
-            // WIRE: ColorLayer::create()
+            if (auto game = ColorLayer::create()) stage().replace_scene(Scene::with(game), company::kFade);
             break;
         case -5:
-            // WIRE: LiveAiXin::create()
+            if (auto game = LiveAiXin::create()) stage().replace_scene(Scene::with(game), company::kFade);
             break;
         default:
             break;

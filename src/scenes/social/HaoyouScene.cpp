@@ -15,12 +15,14 @@
 #include "net/NetManager.h"
 #include "net/WSManager.h"
 #include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/MessageLayer.h"
 #include "scenes/social/NoteLayer.h"
 #include "scenes/social/SocialWidgets.h"
 #include "scenes/social/StrangerScene.h"
 #include "scenes/social/chat/ChatPanel.h"
+#include "scenes/social/ranking/RankListScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/outfit/OutfitRenderer.h"
 
@@ -175,8 +177,8 @@ void HaoyouScene::backCallBack() {
     back_key.reset();
     if (store->getHomeBool()) {
         store->setHomeBool(false);
-        // WIRE: HomeLayer::scene()
-        return shell().go_to_hub();
+        stage().replace_scene(HomeLayer::scene(), 0.6f);
+        return;
     }
     shell().go_to_hub();
 }
@@ -227,7 +229,7 @@ void HaoyouScene::all_friends_callback_806() {
     Loading2::Inst()->remove();
     if (ranking_) {
         DataManager::Inst()->setComeFrom("social");
-        // WIRE: RankListScene::create()
+        social::fade_to_layer(RankListScene::create());
     } else {
         social::fade_to(FriendsScene::scene());
     }

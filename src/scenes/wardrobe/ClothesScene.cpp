@@ -15,6 +15,8 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/company/TaskScene.h"
+#include "scenes/company/house/HomeLayer.h"
+#include "scenes/social/duel/pkScene.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 #include "scenes/wardrobe/WardrobeButton.h"
 #include "ui/common/Loading2.h"
@@ -256,7 +258,7 @@ void ClothesScene::backCallBack() {
     if (store()->getHomeBool()) {
         store()->setHomeBool(false);
         backKeyCount = 0;
-        // WIRE: HomeLayer::scene()
+        stage().replace_scene(HomeLayer::scene(), 0.6f);
         return;
     }
     const int step = store()->current_guide_step();
@@ -284,7 +286,7 @@ void ClothesScene::backCallBack() {
             return;
         case Mode::Duel:
             backKeyCount = 0;
-            // WIRE: pkScene::scene()
+            stage().replace_scene(pkScene::scene(), kFadeSeconds);
             return;
     }
 }

@@ -23,6 +23,8 @@
 #include "scenes/hub/mail/MailPanel.h"
 #include "scenes/hub/recharge/TotalRechargePanel.h"
 #include "scenes/hub/sale/SalesPromotionLayer.h"
+#include "scenes/company/house/HomeLayer.h"
+#include "scenes/company/mystery/MysteryLayer.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "scenes/hub/signin/NewSignin7Panel.h"
@@ -33,6 +35,8 @@
 #include "scenes/hub/town/OperationPanel.h"
 #include "scenes/hub/welfare/WelfarePanel.h"
 #include "scenes/social/HaoyouScene.h"
+#include "scenes/social/duel/pkScene.h"
+#include "scenes/social/ranking/RankListScene.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/VipQingjingScene.h"
 #include "scenes/wardrobe/ClothesScene.h"
@@ -359,7 +363,7 @@ void MainScene::competition_callback_820() {
     if (pk_requested) {
         overlay().remove();
         store().setPkBool(false);
-        // WIRE: pkScene::scene()
+        fade_to(pkScene::scene());
         return;
     }
     if (store().getSocial()->getHasInitFriends()) return all_friends_callback_806();
@@ -368,8 +372,8 @@ void MainScene::competition_callback_820() {
 
 void MainScene::all_friends_callback_806() {
     overlay().remove();
-    // WIRE: RankListScene::create()
     store().setComeFrom("main");
+    fade_to(Scene::with(RankListScene::create()));
 }
 
 void MainScene::ask_for_tasks() {
@@ -453,7 +457,7 @@ void MainScene::homeCallBack() {
 
 void MainScene::_704CallBack() {
     overlay().remove();
-    // WIRE: HomeLayer::scene()
+    stage().replace_scene(HomeLayer::scene(), 0.6f);
 }
 
 void MainScene::youjianCallBack() {
@@ -569,7 +573,8 @@ void MainScene::onEventCallback() {
 }
 
 void MainScene::nc_fetch_mystery_info_610() {
-    // WIRE: MysteryLayer::show(hub_scene())
+    overlay().remove();
+    MysteryLayer::show(hub_scene());
 }
 
 void MainScene::monthCallBack() {

@@ -9,6 +9,8 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/hub/signin/DailySigninRewardPanel.h"
+#include "scenes/company/tryst/TrystProgress.h"
+#include "scenes/company/tryst/TrystScene.h"
 #include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
 
@@ -16,6 +18,7 @@ namespace vardel {
 namespace {
 
 constexpr auto kBadge = "res/pic/new.png";
+constexpr int kTrystProgressDepth = 50;
 
 enum BadgeTag {
     kMailBadge = 171,
@@ -118,7 +121,8 @@ void MainScene::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYP
 
 void MainScene::after_start_tryst_621() {
     Loading2::Inst()->remove();
-    // WIRE: TrystScene::create(DataManager::Inst()->getTryst()->getUserData()->id)
+    const auto& tryst = DataManager::Inst()->getTryst()->getUserData();
+    if (auto chat = TrystScene::create(tryst ? tryst->id : std::string())) stage().replace_scene(chat);
 }
 
 void MainScene::after_fetch_tryst_info_620() {
@@ -128,7 +132,10 @@ void MainScene::after_fetch_tryst_info_620() {
 void MainScene::check_tryst_progress() {
     const auto& tryst = DataManager::Inst()->getTryst()->getUserData();
     if (!tryst || (tryst->status != 2 && tryst->status != 3)) return;
-    // WIRE: TrystProgress::create(tryst->seconds_span, tryst->left_time) at the bottom centre
+    auto bar = TrystProgress::create(tryst->seconds_span, tryst->left_time);
+    if (!bar) return;
+    const Size size = bar->sizeOfContent();
+    add_at(bar, {DisplayManager::Inst()->W() / 2, 2 + size.height / 2}, kTrystProgressDepth);
 }
 
 }  // namespace vardel

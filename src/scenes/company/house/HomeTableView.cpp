@@ -1,0 +1,119 @@
+#include "scenes/company/house/HomeTableView.h"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "core/Notifications.h"
+#include "data/DataManager.h"
+#include "data/HomeComp.h"
+#include "scenes/company/CompanyUi.h"
+#include "scenes/company/house/HouseNames.h"
+
+namespace vardel {
+namespace {
+
+using company::ui_font;
+
+constexpr int kMostBouncingHouses = 10;
+constexpr int kCoins = 1, kDiamonds = 2;
+
+HomeComp& home() {
+    return *DataManager::Inst()->getHome();
+}
+
+}  // namespace
+
+Ref<HomeTableView> HomeTableView::create() {
+    auto list = make<HomeTableView>();
+    if (!list->init()) return {};
+    return list;
+}
+
+bool HomeTableView::init() {
+    touchedIndex = 0;
+    houseTemplate = home().getHouseTemplate();
+    houseCount = houseTemplate.size();
+    curHouse = home().getCurHouse();
+    selectedId = std::atoi(curHouse.c_str());
+    markSprite = Sprite::create("res/pic/qingjingScene/qj_right.png");
+    auto table = TableView::create(kSize, Direction::Vertical,
+                                   {.count = [this] { return houseCount; },
+                                    .cell_size = [](int) { return kRowSize; },
+                                    .build = [this](Node& cell, int index) { build_row(cell, index); }});
+    table->set_anchor({0, 0});
+    table->on_tap = [this](int index) { tap_row(index); };
+    table->on_scroll = [this] { hold_in_bounds(); };
+    table->set_bounces(houseCount <= kMostBouncingHouses);
+    tableView = add_at(table, {0, 0}, 1, 0);
+    tableView->reload();
+    return true;
+}
+
+bool HomeTableView::owns(int id) const {
+    for (const Value& owned : home().getHouseUser().items()) {
+        if (std::atoi(owned.as_string().c_str()) == id) return true;
+    }
+    return false;
+}
+
+void HomeTableView::build_row(Node& cell, int index) {
+    const Value& house = houseTemplate[index];
+    const int id = index + 1;
+    auto row = Sprite::create();
+    auto icon = Sprite::create(fmt::format("res/pic/house/icon_{}.png", id));
+    row->add_anchored(icon, {0, 0}, {0, 0});
+    cell.add_at(row, {0, 0}, {}, index);
+    if (id == selectedId) put_mark(*row, index);
+
+    auto name_plate = Sprite::create("res/pic/clothesScene/gj_dikuang1.png");
+    name_plate->add_at(
+        Label::create(house::house_name(id), ui_font(20), {113, 89, 102}, {132, 22}, HAlign::Centre, VAlign::Centre),
+        name_plate->middle());
+    icon->add_at(name_plate, icon->at(0.5f, 0.18f));
+    if (owns(id)) return;
+    auto price_plate = Sprite::create("res/pic/clothesScene/gj_dikuang2.png");
+    const int cost_type = house["cost_type"].as_int();
+    if (cost_type == kCoins || cost_type == kDiamonds) {
+        auto currency = Sprite::create(cost_type == kCoins ? "res/pic/clothesScene/gj_coin.png"
+                                                           : "res/pic/clothesScene/gj_gold.png");
+        currency->set_scale(0.75f);
+        price_plate->add_at(currency, price_plate->at(0.1f, 0.5f), 10);
+        price_plate->add_at(Label::create(fmt::format("{}", house["cost_value"].as_int()), ui_font(17), kWhite,
+                                          {80, 20}, HAlign::Centre, VAlign::Centre),
+                            price_plate->at(0.55f, 0.48f));
+    }
+    icon->add_at(price_plate, icon->at(0.5f, 0.3f));
+}
+
+void HomeTableView::put_mark(Node& row, int index) {
+    if (markSprite->parent()) markSprite->detach();
+    const Size frame = pictures().picture("res/pic/house/house_kuang.png").size;
+    row.add_at(markSprite, {0.8f * frame.width, 0.9f * frame.height}, kMarkDepth, index);
+}
+
+void HomeTableView::tap_row(int index) {
+    touchedIndex = index;
+    DataManager::Inst()->setHouseIndex(index);
+    selectedId = index + 1;
+    if (markSprite->parent()) markSprite->detach();
+    tableView->refresh_cell(index);
+    post(notify::kHomeUpdataBg);
+}
+
+void HomeTableView::updateTableView() {
+    if (markSprite->parent()) markSprite->detach();
+    curHouse = home().getCurHouse();
+    const Vec2 offset = tableView->offset();
+    tableView->reload();
+    tableView->set_offset(tableView->clamped(offset));
+}
+
+// A long list stops hard at its ends, so that the last house cannot be dragged out of reach.
+void HomeTableView::hold_in_bounds() {
+    if (houseCount <= kMostBouncingHouses) return;
+    const Vec2 held = tableView->clamped(tableView->offset());
+    if (held != tableView->offset()) tableView->set_offset(held);
+}
+
+}  // namespace vardel

@@ -1,0 +1,104 @@
+// The ranking panel: the rank digits, the own plate before and after the lists arrive, the selection, and which row
+// a friend request's answer marks.
+#include <gtest/gtest.h>
+
+#include "core/Json.h"
+#include "core/Notifications.h"
+#include "data/CompetitionComp.h"
+#include "data/DataManager.h"
+#include "data/LoginComp.h"
+#include "data/RankingComp.h"
+#include "scenes/social/ranking/RankListCell.h"
+#include "scenes/social/ranking/RankListView.h"
+#include "ui/common/UiFixture.h"
+
+namespace vardel {
+namespace {
+
+class Rankings : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        DataManager::purge();
+        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
+    }
+    void TearDown() override {
+        DataManager::purge();
+        UiTest::TearDown();
+    }
+    static void duellists(const char* json) {
+        DataManager::Inst()->getCompetition()->createRanklist(*JsonValue::parse(json));
+    }
+    static int count_pictures(const Node* node, const std::string& name) {
+        if (!node->is_visible()) return 0;
+        int found = node->shown_picture().ends_with(name) ? 1 : 0;
+        for (const auto& child : node->children()) found += count_pictures(child, name);
+        return found;
+    }
+    RankListView* open() {
+        auto* view = scene->add(RankListView::create());
+        frames(1);
+        view->onTitleToggle();
+        frames(1);
+        return view;
+    }
+};
+
+TEST(RankDigits, OneTwoOrThreeDigitsAndNoneFromAThousand) {
+    struct Case {
+        int rank;
+        std::vector<float> places;
+    };
+    const Case cases[] = {{9, {40}},           {10, {33, 47}}, {99, {33, 47}}, {100, {28, 40, 52}},
+                          {999, {28, 40, 52}}, {1000, {}},     {0, {}}};
+    for (const auto& [rank, places] : cases) EXPECT_EQ(RankListCell::digit_places(rank, 40), places) << rank;
+}
+
+TEST_F(Rankings, TheOwnPlateIsNotRankedUntilAListNamesHer) {
+    duellists(R"([{"id": "a", "nickname": "甲", "score": 30}, {"id": "me", "nickname": "我", "score": 20}])");
+    RankListView* view = open();
+    ASSERT_TRUE(view->shows_duel());
+    EXPECT_EQ(count_pictures(view, "weishangbang.png"), 0);
+    EXPECT_EQ(count_pictures(view, "num_2.png"), 2) << "her plate and her row";
+
+    // The popularity list has not come yet.
+    view->onTitleToggle();
+    frames(1);
+    EXPECT_EQ(count_pictures(view, "weishangbang.png"), 1);
+    EXPECT_EQ(view->selected(), -1);
+    EXPECT_EQ(view->picked().id, "me");
+    EXPECT_TRUE(find_text(scene, RankListView::kEmptyText));
+    EXPECT_FALSE(view->self_toggle()->is_enabled());
+}
+
+TEST_F(Rankings, TheOwnPlateAndARowTakeTheSelectionInTurn) {
+    duellists(R"([{"id": "a", "nickname": "甲", "score": 30}, {"id": "b", "nickname": "乙", "score": 20}])");
+    RankListView* view = open();
+    EXPECT_EQ(view->picked().id, "a");
+    view->self_toggle()->activate();
+    EXPECT_EQ(view->picked().id, "me");
+    EXPECT_FALSE(view->self_toggle()->is_enabled());
+    view->tableCellTouched(1);
+    EXPECT_EQ(view->picked().nickname, "乙");
+    EXPECT_TRUE(view->self_toggle()->is_enabled());
+    EXPECT_EQ(view->self_toggle()->index(), 0);
+}
+
+TEST_F(Rankings, TheAnswerMarksThePlayerWhoWasAskedNotTheSelectedRow) {
+    duellists(R"([{"id": "a", "nickname": "甲", "score": 30}, {"id": "b", "nickname": "乙", "score": 20},
+                  {"id": "c", "nickname": "丙", "score": 10}])");
+    RankListView* view = open();
+    view->tableCellTouched(1);
+    post(notify::kOnAddFriend, 1);
+    view->tableCellTouched(2);
+    post(reply_name(803));
+    frames(1);
+    const auto& list = DataManager::Inst()->getCompetition()->getRanklist();
+    EXPECT_FALSE(list[0]->getAdded());
+    EXPECT_TRUE(list[1]->getAdded());
+    EXPECT_FALSE(list[2]->getAdded());
+    EXPECT_TRUE(find_text(scene, "成功添加好友~!"));
+}
+
+}  // namespace
+}  // namespace vardel
