@@ -8,9 +8,9 @@
 #include "engine/Label.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
-#include "scenes/hub/signin/DailySigninRewardPanel.h"
 #include "scenes/company/tryst/TrystProgress.h"
 #include "scenes/company/tryst/TrystScene.h"
+#include "scenes/hub/signin/DailySigninRewardPanel.h"
 #include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
 
