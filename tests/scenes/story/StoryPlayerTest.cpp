@@ -126,6 +126,20 @@ TEST_F(StoryPlayerTest, TheTypewriterAddsACharacterATickAndEndsTheLineTwoTicksLa
     EXPECT_FALSE(player->is_pending(&StoryPlayer::logic));
 }
 
+// Eyes that a change of scene starts later belong to the heads of that line: the next staging calls them off.
+TEST_F(StoryPlayerTest, EachStagingCallsOffTheEyesOfTheLineBefore) {
+    player->dialogueControl(line(R"({"states": "1", "bg": "cafe.jpg", "zishi_1": "1005_1", "head_1": "1005_1"})"));
+    EXPECT_TRUE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
+    player->dialogueControl(line(R"({"states": "2", "bg": "cafe.jpg", "passerby": "1"})"));
+    EXPECT_FALSE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
+    EXPECT_TRUE(player->is_pending(&StoryPlayer::toPassersbyEyesAnimation));
+    player->dialogueControl(line(R"({"states": "0", "bg": "keep"})"));
+    for (auto eyes : {&StoryPlayer::toPassersbyEyesAnimation, &StoryPlayer::toPassersbyEyesAnimation1,
+                      &StoryPlayer::toPassersbyEyesAnimation2, &StoryPlayer::closeEyesAnimation}) {
+        EXPECT_FALSE(player->is_pending(eyes));
+    }
+}
+
 TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
     player->dialogueControl(line(R"({"states": "7", "bg": "keep"})"));
     pass(1);
