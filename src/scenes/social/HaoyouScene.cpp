@@ -11,8 +11,10 @@
 #include "data/PlayerComp.h"
 #include "data/SocialComp.h"
 #include "engine/Log.h"
+#include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "net/WSManager.h"
+#include "scenes/company/TaskScene.h"
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/MessageLayer.h"
 #include "scenes/social/NoteLayer.h"
@@ -252,7 +254,7 @@ void HaoyouScene::rank_list_callback_300() {
 void HaoyouScene::open_task_hub() {
     Loading2::Inst()->remove();
     DataManager::Inst()->setTaskPhase(DataManager::Inst()->getPlayer()->phase);
-    // WIRE: TaskScene::create(false)
+    stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
 }
 
 void HaoyouScene::_600CallBack() {

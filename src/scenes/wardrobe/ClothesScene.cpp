@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/company/TaskScene.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 #include "scenes/wardrobe/WardrobeButton.h"
 #include "ui/common/Loading2.h"
@@ -262,7 +263,7 @@ void ClothesScene::backCallBack() {
     switch (current_mode()) {
         case Mode::Task:
             backKeyCount = 0;
-            // WIRE: TaskScene::create(false)
+            stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
             return;
         case Mode::Free:
         case Mode::Sale:

@@ -11,7 +11,10 @@
 #include "data/Components.h"
 #include "data/DataManager.h"
 #include "engine/Log.h"
+#include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/company/TaskScene.h"
+#include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/wardrobe/ClothesScene.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 
@@ -236,7 +239,8 @@ void ClothesScene::Http_Finished_603(const Value& result) {
     store()->onCompleted(store()->getTaskSource()[taskNumber - 1]["id"].as_string());
     log_info("task rated {} stars: {} coins, {} energy, clothes {}, level up {}", rating, coin, energy, clothes,
              levelup);
-    // WIRE: TaskSettlementLayer2::create(rating, coin, energy, clothes, levelup)
+    end_wait();
+    stage().replace_scene(Scene::with(TaskSettlementLayer2::create(rating, coin, energy, clothes, levelup)), 0.6f);
 }
 
 void ClothesScene::_605CallBack() {
@@ -246,13 +250,16 @@ void ClothesScene::_605CallBack() {
     // The extra task is over: a later wardrobe must not report it again.
     store()->setTaskGameBool6(false);
     store()->setTaskGameIndex6(0);
-    // WIRE: TaskScene::create(false)
+    stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
 }
 
 void ClothesScene::after_commit_mystery_613(const Value& result) {
     log_info("mystery rated {} stars: {} coins, {} energy", result["rating"].as_int(), result["coin"].as_int(),
              result["energy"].as_int());
-    // WIRE: TaskSettlementLayer2::create(rating, coin, energy)
+    end_wait();
+    stage().replace_scene(Scene::with(TaskSettlementLayer2::create(result["rating"].as_int(), result["coin"].as_int(),
+                                                                   result["energy"].as_int())),
+                          0.6f);
 }
 
 void ClothesScene::after_start_tryst_task_623() {

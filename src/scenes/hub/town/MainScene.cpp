@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
+#include "scenes/company/TaskScene.h"
 #include "scenes/hub/gacha/GashaponScene.h"
 #include "scenes/hub/gacha/RewardLayer.h"
 #include "scenes/hub/mail/MailPanel.h"
@@ -408,7 +409,7 @@ void MainScene::_600CallBack() {
     }
     AudioManager::Inst()->comfirm_effect();
     store().setTaskPhase(store().getPlayer()->phase);
-    // WIRE: TaskScene::create(false)
+    stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
 }
 
 void MainScene::huodongCallBack() {

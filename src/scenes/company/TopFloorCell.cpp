@@ -1,0 +1,145 @@
+#include "scenes/company/TopFloorCell.h"
+
+#include <fmt/core.h>
+
+#include "core/Notifications.h"
+#include "data/CoffersComp.h"
+#include "data/DataManager.h"
+#include "data/PlayerComp.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "net/NetManager.h"
+#include "scenes/company/CompanyUi.h"
+#include "ui/common/Loading2.h"
+#include "ui/common/RewardPanel.h"
+
+namespace vardel {
+namespace {
+
+constexpr auto kProgress = "pic/building/progress/";
+
+std::string progress_picture(const std::string& name) {
+    return kProgress + name;
+}
+
+Action blink_forever() {
+    return act::forever(act::sequence({act::fade_out(0.6f), act::delay(0.5f), act::fade_in(0.6f), act::delay(0.3f)}));
+}
+
+}  // namespace
+
+Ref<TopFloorCell> TopFloorCell::create(int phase, int) {
+    return make<TopFloorCell>(phase);
+}
+
+TopFloorCell::TopFloorCell(int phase_) : phase(phase_) {
+    set_size({558, 197});
+    set_touch_enabled(true);
+    set_swallows_touches(false);
+    const int roof = phase == 1 || phase == 2 ? phase : 3;
+    roof_sprite = add_at(Sprite::create(fmt::format("pic/building/roof_{}.png", roof)), {279, 98.5f});
+    auto* frame = add_at(Sprite::create(progress_picture("progress_bar_1.png")), {275, 0});
+    auto bar = ProgressBar::create(progress_picture("progress_bar_2.png"), ProgressBar::From::Left);
+    bar->set_percent(100);
+    progress_timer = frame->add_anchored(bar, {0, 0.5f}, {0, frame->height() / 2});
+    box_bar = frame->add_at(Sprite::create(progress_picture("progress_bar_3.png")), frame->middle());
+    update_boxes();
+}
+
+void TopFloorCell::on_enter() {
+    Node::on_enter();
+    observe(reply_name(205), [this](const Value& result) { nc_take_company_reward_205(result); });
+}
+
+bool TopFloorCell::on_touch_began(const Touch& touch) {
+    if (Rect({}, size()).contains(to_local(touch.location))) touch_at(touch.location);
+    return false;
+}
+
+void TopFloorCell::on_exit() {
+    stop_observing();
+    Node::on_exit();
+}
+
+float TopFloorCell::progress() const {
+    const Value goals = DataManager::Inst()->getCoffers()->phase_goals(phase);
+    if (goals.empty()) return 0;
+    const int last = goals[goals.size() - 1]["goal"].as_int();
+    if (last <= 0) return 0;
+    return static_cast<float>(DataManager::Inst()->getPlayer()->ratings(phase)) / static_cast<float>(last) * 100;
+}
+
+void TopFloorCell::update_boxes() {
+    if (!box_bar || !progress_timer) return;
+    Boxes.clear();
+    claimable.clear();
+    box_bar->remove_children();
+    progress_timer->remove_children();
+    const CoffersComp& coffers = *DataManager::Inst()->getCoffers();
+    const Value goals = coffers.phase_goals(phase);
+    const float w = box_bar->width(), h = box_bar->height();
+    // A phase without goals, or whose last goal is 0, shows an empty bar and no packs.
+    const int last = goals.empty() ? 0 : goals[goals.size() - 1]["goal"].as_int();
+    if (last <= 0) {
+        progress_timer->set_percent(0);
+        return;
+    }
+    const float percent = progress();
+    progress_timer->set_percent(std::min(percent, 100.f));
+    progress_timer->add_at(Sprite::create(progress_picture("star.png")), {percent * w / 100, h * 0.5f});
+    const int stars = DataManager::Inst()->getPlayer()->ratings(phase);
+    for (int i = 0; i < goals.size(); ++i) {
+        const Value& goal = goals[i];
+        const int needed = goal["goal"].as_int();
+        const Vec2 at{static_cast<float>(needed) / static_cast<float>(last) * w, 5 + h * 0.5f};
+        std::string pack = progress_picture(fmt::format("pack_{}.png", i));
+        bool may_claim = false;
+        if (stars >= needed && coffers.has_taken_reward(goal["id"].as_string())) {
+            pack = progress_picture(fmt::format("pack_{}_taken.png", i));
+        } else if (stars >= needed) {
+            auto* light =
+                box_bar->add_at(Sprite::create(progress_picture(fmt::format("available_light_{}.png", i))), at);
+            light
+                ->add_at(Sprite::create(progress_picture(fmt::format("available_spot_{}.png", i))),
+                         light->at(0.5f, 0.7f))
+                ->run(blink_forever());
+            light->run(blink_forever());
+            may_claim = true;
+        }
+        auto* box = box_bar->add_at(Sprite::create(pack), at, {}, i);
+        auto* plate = box->add(Sprite::create("pic/building/reward_plate.png"));
+        plate->set_position({plate->width() * 0.5f - 10, 22});
+        auto* label = plate->add_anchored(
+            Label::create(std::to_string(goal["reward_value"].as_int()), company::ui_font(18), {127, 76, 76}),
+            {1, 0.5f}, {plate->width() * 0.6f, plate->height() * 0.5f - 1});
+        const std::string type = goal["reward_type"].as_string();
+        if (type == "coin" || type == "diam") {
+            plate->add_at(
+                Sprite::create(type == "coin" ? "pic/building/reward_coin.png" : "pic/building/reward_diam.png"),
+                {label->x() + 10, label->y()});
+        }
+        Boxes.push_back(box);
+        claimable.push_back(may_claim);
+    }
+}
+
+void TopFloorCell::touch_at(Vec2 stage_point) {
+    for (std::size_t i = 0; i < Boxes.size(); ++i) {
+        Sprite* box = Boxes[i].get();
+        if (!box || !box->contains(stage_point)) continue;
+        if (!claimable[i]) return;
+        const Value goals = DataManager::Inst()->getCoffers()->phase_goals(phase);
+        Loading2::Inst()->show_loading();
+        NetManager::Inst()->take_company_reward_205(goals[box->tag()]["id"].as_string());
+        return;
+    }
+}
+
+void TopFloorCell::nc_take_company_reward_205(const Value& result) {
+    Loading2::Inst()->remove();
+    if (Scene* running = scene()) RewardPanel::show(running, result["type"].as_string(), result["num"].as_int());
+    update_boxes();
+    post(notify::kUpdateBoxStatus);
+}
+
+}  // namespace vardel
