@@ -157,8 +157,13 @@ void VipQingjingScene::start(int chapter) {
 }
 
 void VipQingjingScene::nc_buchang_113() {
-    Loading2::Inst()->remove();
-    if (!startPending) chosenChapter = 0;
+    // A purchase or a start on its way keeps its chapter and its wait, so that no other start can be pressed before
+    // its reply opens the player. One that the server refused has lost its wait already.
+    startPending = startPending && Loading2::Inst()->is_waiting();
+    if (!startPending) {
+        Loading2::Inst()->remove();
+        chosenChapter = 0;
+    }
     currentChapter = DataManager::Inst()->getChapterNumber();
     const int packs = tableSize / kPackSize;
     if (tableSize >= kPackSize) {

@@ -76,5 +76,28 @@ TEST_F(CoverFlowTest, ATouchOnTheSelectsButtonsNeverReachesTheRow) {
     EXPECT_THAT(happened(), IsEmpty());
 }
 
+// Only the card in the window takes a tap: its neighbours lie outside and are clipped away.
+TEST_F(CoverFlowTest, ACardOutsideTheWindowTakesNoTouch) {
+    auto row = QingjingCoverView::create({100, 400, 517, 210}, {517, 210}, 517, 0.25f);
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "card" + std::to_string(i);
+        row->addCard(Button::with_looks(ColorLayer::create(kWhite, {430, 190}), {}, {},
+                                        [this, name] { events.push_back(name); }),
+                     i, i);
+    }
+    scene->add_at(row, {100, 400});
+    happened();
+    const Vec2 middle = row->getscrollLayer()->children().front()->to_stage().apply({215, 95});
+    const Vec2 beside = middle + Vec2{517 - 175, 0};  // The left part of the next card, right of the window.
+    ASSERT_TRUE(row->getscrollLayer()->children().back()->stage_bounds().contains(beside));
+    ASSERT_GT(beside.x, 617);
+    tap(beside);
+    pass(0.5f);
+    EXPECT_THAT(happened(), testing::Not(testing::Contains("card1")));
+    tap(middle);
+    pass(0.5f);
+    EXPECT_THAT(happened(), testing::Contains("card0"));
+}
+
 }  // namespace
 }  // namespace vardel

@@ -55,9 +55,14 @@ TEST_F(PaidSelectTest, TheCompensationReplyShowsWholePacksAndKeepsAPendingStart)
     ASSERT_EQ(select->chosen_chapter(), 2);
     post(reply_name(113));
     EXPECT_EQ(select->chosen_chapter(), 2);
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
     // Pack 0 is owned and pack 1 is the last one: all six show.
     EXPECT_EQ(select->visible_count(), 6);
+
+    // A start that the server refused is over: the next compensation reply starts afresh.
     Loading2::Inst()->remove();
+    post(reply_name(113));
+    EXPECT_EQ(select->chosen_chapter(), 0);
 }
 
 TEST_F(PaidSelectTest, WithNothingBoughtOnlyTheFirstChapterShows) {

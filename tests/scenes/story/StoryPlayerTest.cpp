@@ -7,7 +7,9 @@
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/PlayerComp.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Utf8.h"
 #include "scenes/story/LabelColorLayer.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/StoryScene.h"
@@ -37,6 +39,13 @@ protected:
         EXPECT_TRUE(player->judge_biaoqing(item, figure) == (code != 0));
         player->init_biaoqing(item, figure, head);
         return head;
+    }
+    static const Node* find_tagged(const Node* node, int tag) {
+        for (const auto& child : node->children()) {
+            if (child->tag() == tag) return child.get();
+            if (const Node* found = find_tagged(child.get(), tag)) return found;
+        }
+        return nullptr;
     }
     StoryScene* player = nullptr;
 };
@@ -88,6 +97,47 @@ TEST_F(StoryPlayerTest, TheReviewPagesTheLinesShownSoFar) {
     EXPECT_FALSE(player->child(StoryPlayer::kReviewTag));
     EXPECT_TRUE(player->is_touch_enabled());
     EXPECT_FALSE(player->is_review_open());
+}
+
+// One character every 0.1 s, the first 1.5 s after the box starts rising (1.2 s into a new scene): the line is
+// whole at its n-th tick, and the tick after the next ends it with the ring.
+TEST_F(StoryPlayerTest, TheTypewriterAddsACharacterATickAndEndsTheLineTwoTicksLater) {
+    const int length = player->getContentLength();
+    ASSERT_GE(length, 3);
+    const auto* text = dynamic_cast<const Label*>(find_tagged(player, StoryPlayer::kTextTag));
+    const Node* ring = find_tagged(player, StoryPlayer::kRingTag);
+    ASSERT_TRUE(text && ring);
+    const auto shown = [&] { return utf8::length(text->text()); };
+
+    pass(2.65f);  // Just before the first tick.
+    EXPECT_EQ(shown(), 0);
+    pass(0.05f);
+    EXPECT_EQ(shown(), 1);
+    pass(0.1f);
+    EXPECT_EQ(shown(), 2);
+    pass(0.1f * static_cast<float>(length - 3));
+    EXPECT_EQ(shown(), length - 1);
+    pass(0.1f);
+    EXPECT_EQ(shown(), length);
+    pass(0.1f);
+    EXPECT_FALSE(ring->is_visible());
+    pass(0.1f);  // Two ticks after the last character.
+    EXPECT_TRUE(ring->is_visible());
+    EXPECT_FALSE(player->is_pending(&StoryPlayer::logic));
+}
+
+// Eyes that a change of scene starts later belong to the heads of that line: the next staging calls them off.
+TEST_F(StoryPlayerTest, EachStagingCallsOffTheEyesOfTheLineBefore) {
+    player->dialogueControl(line(R"({"states": "1", "bg": "cafe.jpg", "zishi_1": "1005_1", "head_1": "1005_1"})"));
+    EXPECT_TRUE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
+    player->dialogueControl(line(R"({"states": "2", "bg": "cafe.jpg", "passerby": "1"})"));
+    EXPECT_FALSE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
+    EXPECT_TRUE(player->is_pending(&StoryPlayer::toPassersbyEyesAnimation));
+    player->dialogueControl(line(R"({"states": "0", "bg": "keep"})"));
+    for (auto eyes : {&StoryPlayer::toPassersbyEyesAnimation, &StoryPlayer::toPassersbyEyesAnimation1,
+                      &StoryPlayer::toPassersbyEyesAnimation2, &StoryPlayer::closeEyesAnimation}) {
+        EXPECT_FALSE(player->is_pending(eyes));
+    }
 }
 
 TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
