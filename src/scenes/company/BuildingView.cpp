@@ -48,14 +48,15 @@ void BuildingView::on_enter() {
                            [](int) {
                                return Size{kRowWidth, kRowHeight};
                            },
-                       .build = [this](Node& cell, int index) { build_row(cell, index); }};
+                       .build = [this](Node& cell, int shown) { build_row(cell, visual(shown)); }};
     auto table = UnreusedTableView::create(std::move(source), {kTableWidth, height});
     table->setEageBounched(false);
-    table->on_tap = [this](int index) { touch_row(index); };
+    table->on_tap = [this](int shown) { touch_row(visual(shown)); };
     table->set_position({(W() - kRowWidth) / 2, 0.075f * H()});
     table_view = add(table, 1);
     table->reload();
-    table->set_offset({0, 0});
+    // The list is laid out from the top, so the reception, the last row shown, is brought into view at the bottom.
+    table->scroll_to_end();
 
     observe(notify::kCollectCoin, [] { NetManager::Inst()->collect_coin_201(); });
     observe(notify::kTakeIncome, [] { NetManager::Inst()->take_income_203(); });
@@ -90,13 +91,17 @@ void BuildingView::build_row(Node& cell, int index) {
     cell.add(FloorCell::create(type, phase, index), {}, kFloorTag);
 }
 
+int BuildingView::visual(int index) const {
+    return row_count() - 1 - index;
+}
+
 FloorCell* BuildingView::floor(int index) const {
-    Node* cell = table_view ? table_view->cell(index) : nullptr;
+    Node* cell = table_view ? table_view->cell(visual(index)) : nullptr;
     return cell ? cell->child<FloorCell>(kFloorTag) : nullptr;
 }
 
 TopFloorCell* BuildingView::roof() const {
-    Node* cell = table_view ? table_view->cell(row_count() - 1) : nullptr;
+    Node* cell = table_view ? table_view->cell(0) : nullptr;
     return cell ? cell->child<TopFloorCell>(kRoofTag) : nullptr;
 }
 
@@ -119,16 +124,14 @@ void BuildingView::nc_take_income_203() {
 
 void BuildingView::touch_row(int index) {
     AudioManager::Inst()->common_effect();
+    // The roof takes its own touches for its packs.
     if (index < row_count() - 1) {
         if (FloorCell* row = floor(index)) row->collected_coin();
-        return;
     }
-    if (TopFloorCell* top = roof()) top->touch_at(last_touch);
 }
 
 bool BuildingView::on_touch_began(const Touch& touch) {
     if (Scene* running = scene()) SpecialManager::Inst()->showSpotAt(running, touch.location, 100);
-    last_touch = touch.location;
     if (table_view && table_view->contains(touch.location)) return false;
     go_back();
     return true;

@@ -32,6 +32,8 @@ public:
     UnreusedTableView* table() const { return table_view; }
 
 private:
+    /// Floors count from the reception up; the table counts its rows from the top. Either way round.
+    int visual(int index) const;
     void build_row(Node& cell, int index);
     void touch_row(int index);
     void nc_take_income_203();
@@ -39,7 +41,6 @@ private:
     int back_count = 0;
     Weak<UnreusedTableView> table_view;
     int phase = 0;
-    Vec2 last_touch;
 };
 
 }  // namespace vardel

@@ -94,7 +94,11 @@ void PhoneLayer2::creat_man() {
     const int chapter = qingjingStatus();
     const Value entries = AppUtil::read_json_file("res/story/taskConditions").to_value();
     const Value& entry = entries[fmt::format("101_80100_{}", chapter)];
-    if (entry.size() <= kMessageElement) log_warning("chapter table has no message for chapter {}", chapter);
+    if (entry.size() <= kMessageElement) {
+        log_warning("chapter table has no message for chapter {}", chapter);
+        company::toast("章節資料有誤,請稍後再試.");
+        after(0, "no_message", [this] { backCallBack(); });
+    }
     auto* phone = add_at(Sprite::create(phone_picture("qj_phone1.png")), {W() / 2, 0.567f * H()}, 10);
     add_at(Sprite::create(phone_picture("qj_phone2.png")), {W() / 2, 0.567f * H()}, 12);
     int depth = 1;

@@ -24,6 +24,7 @@
 #include "scenes/company/TaskTableView.h"
 #include "scenes/company/house/HomeLayer.h"
 #include "scenes/hub/town/MainScene.h"
+#include "ui/common/Loading2.h"
 #include "ui/entry/GuideLayer.h"
 #include "ui/outfit/OutfitRenderer.h"
 
@@ -157,6 +158,8 @@ void TaskScene::current_phase_view() {
     const int required = ConfigManager::Inst()->phase_up_required(shownPhase);
     add_panel(shownPhase == kLastPhase ? fmt::format("升級:    {}", stars)
                                        : fmt::format("升級: {}/{}", stars, required));
+    // The bar belongs to the top phase's own view; an earlier phase's view hides it.
+    if (requirement_bar_) requirement_bar_->set_visible(required == kNoRequirement);
     if (required == kNoRequirement && !requirement_bar_) {
         auto bar = Sprite::create("res/pic/mainScene/txt_bar.png");
         bar->add_at(Label::create(fmt::format("升級公司還差 {} 星級", kNoRequirement - stars), ui_font(25),
@@ -241,6 +244,7 @@ void TaskScene::history_view() {
     for (int tag : {kBuildingTag, kPanelTag, kBubbleRowTag}) remove_child(tag);
     if (back_button_) back_button_->set_visible(false);
     if (return_button_) return_button_->set_visible(true);
+    if (requirement_bar_) requirement_bar_->set_visible(false);
     shownPhase = chosenPhase;
     store().setTaskPhase(shownPhase);
     store_task_source();
@@ -306,9 +310,19 @@ void TaskScene::open_dialogue() {
     store().onEvent("引导事件", "引导界面", "完成引导第2步");
     company::show_wait();
     NetManager::Inst()->update_guide_905(player.getGuide());
+    // A refused report ends the wait without a reply: the bar and the list come back, so the task can be opened again.
+    every(0.2f, "await_905", [this] {
+        if (Loading2::Inst()->is_waiting()) return;
+        cancel("await_905");
+        openBaseScene();
+        if (requirement_bar_) requirement_bar_->set_visible(true);
+        historyMode = false;
+        current_phase_view();
+    });
 }
 
 void TaskScene::_905CallBack() {
+    cancel("await_905");
     if (step8) return;
     if (store().getPlayer()->getGuide() == 3) store().onEvent("引导事件", "引导界面", "进入引导第3步");
     stage().replace_scene(TaskStoryScene::scene());
@@ -322,8 +336,10 @@ void TaskScene::decide_phone() {
     for (int i = 0; i < chapters.size(); ++i) {
         const Value& entry = chapters[fmt::format("101_80100_{}", i)];
         if (entry.size() < 6) {
+            // The phone stays silent rather than announce a chapter that the table cannot describe.
             log_warning("chapter table lacks a full entry for chapter {}", i);
-            continue;
+            company::toast("章節資料有誤,請稍後再試.");
+            break;
         }
         const int stars = entry[2].as_int();
         const int phase = entry[5].as_int();

@@ -34,6 +34,8 @@ Ref<TopFloorCell> TopFloorCell::create(int phase, int) {
 
 TopFloorCell::TopFloorCell(int phase_) : phase(phase_) {
     set_size({558, 197});
+    set_touch_enabled(true);
+    set_swallows_touches(false);
     const int roof = phase == 1 || phase == 2 ? phase : 3;
     roof_sprite = add_at(Sprite::create(fmt::format("pic/building/roof_{}.png", roof)), {279, 98.5f});
     auto* frame = add_at(Sprite::create(progress_picture("progress_bar_1.png")), {275, 0});
@@ -47,6 +49,11 @@ TopFloorCell::TopFloorCell(int phase_) : phase(phase_) {
 void TopFloorCell::on_enter() {
     Node::on_enter();
     observe(reply_name(205), [this](const Value& result) { nc_take_company_reward_205(result); });
+}
+
+bool TopFloorCell::on_touch_began(const Touch& touch) {
+    if (Rect({}, size()).contains(to_local(touch.location))) touch_at(touch.location);
+    return false;
 }
 
 void TopFloorCell::on_exit() {

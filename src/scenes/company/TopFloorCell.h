@@ -16,6 +16,8 @@ public:
 
     void on_enter() override;
     void on_exit() override;
+    /// Looks for a pack under the touch, and leaves the touch to the floors' table.
+    bool on_touch_began(const Touch& touch) override;
 
     void update_boxes();
     /// A tap on the roof, in stage points: claims the pack under it when it may be claimed.

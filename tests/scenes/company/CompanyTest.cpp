@@ -1,0 +1,223 @@
+// The company's screens on a stage over the sample resources, with the requests that they send kept instead of sent.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ConfigManager.h"
+#include "core/Notifications.h"
+#include "data/Components.h"
+#include "data/DataManager.h"
+#include "engine/Files.h"
+#include "engine/Host.h"
+#include "engine/Stage.h"
+#include "scenes/company/CompanyUi.h"
+#include "scenes/company/FloorCell.h"
+#include "scenes/company/TaskScene.h"
+#include "scenes/company/TaskSettlementLayer2.h"
+#include "scenes/company/TaskStoryScene.h"
+#include "scenes/company/TaskTableView.h"
+
+namespace vardel {
+namespace {
+
+struct KeptHttp : Http {
+    void post(HttpRequest request, std::function<void(const HttpResponse&)>) override {
+        const auto at = request.url.find("cid=");
+        sent.push_back(std::atoi(request.url.c_str() + at + 4));
+    }
+    std::vector<int> sent;
+};
+
+class Company : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        stage().set_size({640, 1136});
+        if (const char* tree = std::getenv("VARDEL_RES_DIR")) files().add_search_folder(tree);
+        ConfigManager::Inst()->config();
+    }
+    void SetUp() override { host().http = http; }
+    void TearDown() override {
+        stage().clear();
+        frames(1);
+        DataManager::purge();
+        host().http = std::make_shared<Http>();
+    }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) stage().tick(1.f / 60);
+    }
+    /// A phase of `count` tasks, of which the player has reached the `reached`th.
+    TaskTableView& list_of(int count, int reached) {
+        Value tasks = Value::array();
+        for (int id = 1; id <= count; ++id) {
+            tasks.push(Value::dict({{"id", std::to_string(id)},
+                                    {"icon", std::to_string((id - 1) % 5 + 1)},
+                                    {"name", "任務"},
+                                    {"phase", "1"},
+                                    {"clothes", "0"}}));
+        }
+        DataManager::Inst()->setTaskSource(tasks);
+        DataManager::Inst()->getPlayer()->mission = reached;
+        list = TaskTableView::create();
+        auto scene = Scene::create();
+        scene->add(list);
+        stage().replace_scene(scene);
+        frames(2);
+        return *list;
+    }
+    std::string button_picture(int row) const {
+        Node* cell = list->table()->cell(row);
+        return cell && cell->child<Node>(row) ? cell->child<Node>(row)->shown_picture() : "";
+    }
+
+    std::shared_ptr<KeptHttp> http = std::make_shared<KeptHttp>();
+    Ref<TaskTableView> list;
+};
+
+TEST(CompanyText, CountsCharactersAsTheTypewritersDo) {
+    struct Case {
+        std::string text;
+        int count;
+        int first;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", 0, 3, ""},
+        {"abc", 3, 2, "ab"},
+        {"體力不夠", 4, 2, "體力"},
+        {"晴嵐,去吧!", 6, 3, "晴嵐,"},
+        {"ok好", 3, 9, "ok好"},
+        // A cut last character is never read past the end.
+        {std::string("a") + "\xE9\xAB", 2, 2, std::string("a") + "\xE9\xAB"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(company::character_count(c.text), c.count) << c.text;
+        EXPECT_EQ(company::first_characters(c.text, c.first), c.shown) << c.text;
+    }
+}
+
+TEST_F(Company, LocksTheTasksBeyondTheMissionAndOpensTheSelectedOne) {
+    TaskTableView& tasks = list_of(20, 8);
+    EXPECT_EQ(tasks.last_unlocked_row(), 7);
+    int exits = 0;
+    auto counter = Node::create();
+    stage().running_scene()->add(counter);
+    counter->observe(notify::kTaskExitView, [&] { ++exits; });
+
+    tasks.touch_row(9);  // Locked.
+    EXPECT_EQ(tasks.selected_row(), -1);
+    tasks.touch_row(0);
+    EXPECT_EQ(tasks.selected_row(), 0);
+    EXPECT_EQ(DataManager::Inst()->getTaskNumber(), 0);
+    tasks.touch_row(2);
+    EXPECT_EQ(tasks.selected_row(), 2);
+    EXPECT_EQ(DataManager::Inst()->getTaskNumber(), 2);
+    EXPECT_EQ(exits, 0);
+    tasks.touch_row(2);
+    tasks.touch_row(2);
+    tasks.touch_row(1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(DataManager::Inst()->getTaskTempID(), 3);
+    EXPECT_EQ(tasks.selected_row(), 2);
+}
+
+TEST_F(Company, ASelectedRowThatScrolledAwayIsFoundAgainByItsIndex) {
+    TaskTableView& tasks = list_of(20, 20);
+    tasks.table()->scroll_to_start();
+    frames(1);
+    tasks.touch_row(0);
+    EXPECT_TRUE(button_picture(0).ends_with("task_button_1_2.png"));
+    tasks.table()->scroll_to_end();
+    frames(1);
+    EXPECT_EQ(tasks.table()->cell(0), nullptr);
+    tasks.touch_row(18);
+    tasks.table()->scroll_to_start();
+    frames(1);
+    EXPECT_TRUE(button_picture(0).ends_with("task_button_1_1.png"));
+    EXPECT_EQ(tasks.selected_row(), 18);
+}
+
+TEST_F(Company, AShortListShowsItsStartAndALongOneItsReachedRows) {
+    TaskTableView& few = list_of(10, 3);
+    EXPECT_EQ(few.table()->offset().y, few.table()->min_offset().y);
+    TaskTableView& many = list_of(20, 8);
+    // Row 11 stands at the bottom edge: eight rows lie below it.
+    EXPECT_FLOAT_EQ(many.table()->offset().y, -TaskTableView::kRowHeight * 8);
+}
+
+TEST(CompanyFloors, StaffAnOfficeByItsFloorAndThePhase) {
+    using Staff = std::vector<int>;
+    EXPECT_EQ(FloorCell::office_staff(1, 1), Staff({1}));
+    EXPECT_EQ(FloorCell::office_staff(1, 4), Staff({1, 2}));
+    EXPECT_EQ(FloorCell::office_staff(2, 4), Staff({2}));
+    EXPECT_EQ(FloorCell::office_staff(3, 4), Staff({3}));
+    EXPECT_EQ(FloorCell::office_staff(2, 5), Staff({2, 1}));
+    EXPECT_EQ(FloorCell::office_staff(5, 9), Staff({1, 2, 3}));
+    EXPECT_EQ(FloorCell::office_staff(6, 1), Staff({1, 2, 3}));
+}
+
+TEST_F(Company, ACoinIsPickedUpOnce) {
+    auto floor = FloorCell::create(FloorCellType::Office, 1, 1);
+    auto scene = Scene::create();
+    scene->add(floor);
+    stage().replace_scene(scene);
+    frames(1);
+    floor->show_coin_at({100, 90});
+    EXPECT_EQ(floor->coin_count(), 1);
+    EXPECT_TRUE(floor->collected_coin());
+    EXPECT_FALSE(floor->collected_coin());
+    EXPECT_EQ(floor->coin_count(), 0);
+}
+
+TEST_F(Company, TheResultReadsItsGarmentAndScoresWithinItsRating) {
+    struct Case {
+        std::string clothes;
+        int id;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"0", 0}, Case{"abc", 0}, Case{"35001", 35001}, Case{"12x", 0}}) {
+        EXPECT_EQ(TaskSettlementLayer2::create(3, 120, 6, c.clothes, false)->clothes_reward(), c.id) << c.clothes;
+    }
+    for (int run = 0; run < 20; ++run) {
+        auto result = TaskSettlementLayer2::create(3, 120, 6, "", false);
+        for (int score : result->sub_scores()) {
+            EXPECT_GE(score, 40);
+            EXPECT_LE(score, 59);
+        }
+    }
+    EXPECT_EQ(TaskSettlementLayer2::create(5, 0, 0)->comment(), "不錯不錯.很是大方得體.");
+    EXPECT_EQ(TaskSettlementLayer2::create(7, 0, 0)->sub_scores()[0], 0);
+}
+
+TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltAndWhenLeft) {
+    DataManager& store = *DataManager::Inst();
+    store.setTaskPhase(1);
+    store.setTaskNumber(7);
+    store.setTaskGameBool2(true);
+    store.setTaskGameBool5(true);
+    auto dialogue = TaskStoryScene::create();
+    stage().replace_scene(Scene::with(dialogue));
+    frames(2);
+    EXPECT_FALSE(store.getTaskGameBool2());
+    EXPECT_FALSE(store.getTaskGameBool5());
+
+    store.setTaskGameBool6(true);
+    dialogue->backCallBack();
+    EXPECT_FALSE(store.getTaskGameBool6());
+    for (int i = 0; i < 120 && !dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()); ++i) {
+        frames(1);
+    }
+    EXPECT_NE(dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()), nullptr);
+}
+
+TEST_F(Company, ATaskWithoutLinesReturnsToTheHub) {
+    DataManager::Inst()->setTaskPhase(1);
+    DataManager::Inst()->setTaskNumber(60);
+    stage().replace_scene(TaskStoryScene::scene());
+    frames(3);
+    EXPECT_NE(dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()), nullptr);
+}
+
+}  // namespace
+}  // namespace vardel
