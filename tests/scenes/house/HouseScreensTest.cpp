@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
 #include "data/LoginComp.h"
+#include "scenes/company/games/GameCheckoutPanel.h"
 #include "scenes/company/games/GameJingli.h"
 #include "scenes/company/games/LiveAiXin.h"
 #include "scenes/company/house/HomeLayer.h"
@@ -160,6 +161,25 @@ TEST_F(HouseScreens, ADateWithoutAChatReturnsToTheHub) {
     stage().replace_scene(TrystScene::create("no such date"));
     pass(1.5f);
     EXPECT_TRUE(running<MainScene>(stage().running_scene()));
+}
+
+TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
+    DataManager* store = DataManager::Inst();
+    store->setTaskGameBool2(true);
+    store->setTaskGameBool5(true);
+    auto panel = GameCheckoutPanel::createWithScore("3", 20, 10, Value::dict({{"name", "甲"}, {"score", 40}}));
+    scene->add(panel);
+    pass(1.5f);
+    tap({320, 40});
+    EXPECT_TRUE(store->getTaskGameBool2()) << "the bar is still filling";
+    pass(0.6f);
+    ASSERT_TRUE(panel->anim_done());
+    tap({320, 568});
+    EXPECT_TRUE(store->getTaskGameBool2()) << "a tap on the panel keeps it";
+    tap({320, 40});
+    // The task is reported with the first flag, and the flags go with the report so that it is made once.
+    EXPECT_FALSE(store->getTaskGameBool2());
+    EXPECT_FALSE(store->getTaskGameBool5());
 }
 
 }  // namespace
