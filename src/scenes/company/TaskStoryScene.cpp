@@ -15,6 +15,7 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/company/CompanyUi.h"
+#include "scenes/company/DialogueStaging.h"
 #include "scenes/company/TaskScene.h"
 #include "scenes/company/games/ColorLayer.h"
 #include "scenes/company/games/GameJingli.h"
@@ -39,16 +40,6 @@ constexpr auto kRingAnimation = "quanStr";
 constexpr int kHolderDepth = 20, kHolder2Depth = 19, kSpeakingDepth = 30, kBoxDepth = 50, kTopDepth = 100;
 constexpr int kLinesAPage = 5;
 constexpr int kGuideDressStep = 3, kGuideStartStep = 4;
-// Where the second character's expression sits on her pose, as fractions of its size.
-struct ExpressionPlace {
-    int who;
-    float a, b;
-};
-constexpr ExpressionPlace kExpressionPlaces[] = {
-    {1002, 0.7f, 0.85f},  {1003, 0.7f, 0.7f},  {1004, 0.7f, 0.75f}, {1005, 0.7f, 0.8f},
-    {1006, 0.68f, 0.75f}, {1007, 0.7f, 0.87f}, {1008, 0.7f, 0.68f}, {1009, 0.7f, 0.8f},
-    {1010, 0.67f, 0.68f}, {1015, 0.64f, 0.8f}, {1102, 0.7f, 0.87f},
-};
 // A task's row in the list counts from 1 within its phase; its catalogue record lies this far from it.
 constexpr int kCatalogueOffset[] = {-1, 19, 39, 64, 90};
 
@@ -272,11 +263,7 @@ void TaskStoryScene::creat_Man2(float x, float y, float scale) {
     auto* shown = man2_holder->add_at(pose, {x, y}, {}, kPoseTag);
     const int expression = currentLine["Expression_2"].as_int();
     if (expression == 0) return;
-    Vec2 place{0, 0};
-    const int id = std::atoi(who.c_str());
-    for (const ExpressionPlace& known : kExpressionPlaces) {
-        if (known.who == id) place = shown->at(known.a, known.b);
-    }
+    const Vec2 place = company::expression_place(std::atoi(who.c_str()), shown->size());
     shown->add_at(Sprite::create(fmt::format("{}{}.png", kExpressions, expression)), place, {}, kExpression2Tag);
     man2_holder->set_z(kSpeakingDepth);
 }

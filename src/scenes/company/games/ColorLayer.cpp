@@ -82,8 +82,12 @@ void ColorLayer::setup_view() {
     auto right = company::scaled_button(picture("color_right.png"), [this] { menu_callBack(kRightTag); });
     right->set_tag(kRightTag);
     right->set_position({0.75f * W(), 0.25f * H()});
-    auto menu = Menu::at_origin({wrong, right});
     // Both buttons and their menu answer only once the letters have gone.
+    wrong->set_enabled(false);
+    right->set_enabled(false);
+    wrong_button = wrong.get();
+    right_button = right.get();
+    auto menu = Menu::at_origin({wrong, right});
     menu->set_enabled(false);
     answer_menu = add(menu, 10);
     games::add_guide(*this, picture("games_yd_color.png"));
@@ -262,6 +266,8 @@ void ColorLayer::funCallback(Node* last) {
     word_panel->set_visible(true);
     word_label->set_visible(true);
     set_touch_enabled(false);
+    wrong_button->set_enabled(true);
+    right_button->set_enabled(true);
     answer_menu->set_enabled(true);
 }
 
@@ -269,6 +275,8 @@ void ColorLayer::gameOver() {
     ended = true;
     cancel(kQuestionTimer);
     answer_menu->set_enabled(false);
+    wrong_button->set_enabled(false);
+    right_button->set_enabled(false);
     cancel_timers();
     games::commit_score(*this, kGame, score_);
 }

@@ -79,6 +79,8 @@ private:
     Weak<Sprite> plus_one;
     Weak<Sprite> minus_one;
     Weak<Menu> answer_menu;
+    Weak<Button> wrong_button;
+    Weak<Button> right_button;
     games::ScorePanel labels;
 };
 

@@ -334,8 +334,7 @@ void HomeLayer::saveCallBack() {
         return;
     }
     auto box = OVMessageBox::create_with_message(question, this, OV_AVATAR_TYPE::None, buttons, false);
-    box->set_position({W() / 2, H() / 2});
-    if (Scene* running = stage().running_scene()) running->add(box, kBoxDepth);
+    box->show(kBoxDepth);
 }
 
 void HomeLayer::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) {

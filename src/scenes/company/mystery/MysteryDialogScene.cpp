@@ -13,6 +13,7 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/company/CompanyUi.h"
+#include "scenes/company/DialogueStaging.h"
 #include "scenes/hub/town/MainScene.h"
 #include "scenes/story/LabelColorLayer.h"
 #include "scenes/wardrobe/ClothesScene.h"
@@ -34,16 +35,6 @@ constexpr int kLinesAPage = 5;
 constexpr int kGuideStartStep = 4;
 constexpr float kTick = 0.1f;
 constexpr int kMysteryMode = 3;
-
-struct ExpressionPlace {
-    int pose;
-    float x, y;
-};
-constexpr ExpressionPlace kExpressionPlaces[] = {
-    {1002, 0.7f, 0.85f},  {1003, 0.7f, 0.7f},  {1004, 0.7f, 0.75f}, {1005, 0.7f, 0.8f},
-    {1006, 0.68f, 0.75f}, {1007, 0.7f, 0.87f}, {1008, 0.7f, 0.68f}, {1009, 0.7f, 0.8f},
-    {1010, 0.67f, 0.68f}, {1015, 0.64f, 0.8f}, {1102, 0.7f, 0.87f},
-};
 
 std::string story_picture(const char* name) {
     return std::string(kStory) + name;
@@ -202,11 +193,7 @@ void MysteryDialogScene::creat_Man2(float x, float y, float s) {
     auto* shown = other_node->add_at(pose, {x, y}, {}, kPoseTag);
     const int expression = currentLine["Expression_2"].as_int();
     if (expression == 0) return;
-    Vec2 place{0, 0};
-    const int number = std::atoi(pose_name.c_str());
-    for (const ExpressionPlace& known : kExpressionPlaces) {
-        if (known.pose == number) place = shown->at(known.x, known.y);
-    }
+    const Vec2 place = company::expression_place(std::atoi(pose_name.c_str()), shown->size());
     shown->add_at(Sprite::create(fmt::format("{}{}.png", kExpressions, expression)), place, {}, kExpression2Tag);
     other_node->set_z(kSpeakingDepth);
 }

@@ -1,0 +1,27 @@
+#include "scenes/company/DialogueStaging.h"
+
+namespace vardel::company {
+namespace {
+
+// As fractions of the pose picture's size.
+struct ExpressionPlace {
+    int pose;
+    float x, y;
+};
+
+constexpr ExpressionPlace kExpressionPlaces[] = {
+    {1002, 0.7f, 0.85f},  {1003, 0.7f, 0.7f},  {1004, 0.7f, 0.75f}, {1005, 0.7f, 0.8f},
+    {1006, 0.68f, 0.75f}, {1007, 0.7f, 0.87f}, {1008, 0.7f, 0.68f}, {1009, 0.7f, 0.8f},
+    {1010, 0.67f, 0.68f}, {1015, 0.64f, 0.8f}, {1102, 0.7f, 0.87f},
+};
+
+}  // namespace
+
+Vec2 expression_place(int pose, Size size) {
+    for (const ExpressionPlace& known : kExpressionPlaces) {
+        if (known.pose == pose) return size.at(known.x, known.y);
+    }
+    return {0, 0};
+}
+
+}  // namespace vardel::company

@@ -1,0 +1,186 @@
+// The games' catching and tapping, the house that shows when the current one is unknown, and the ways out of the
+// mystery dialogue and the date's chat when their data are wrong.
+#include <gtest/gtest.h>
+
+#include "core/Json.h"
+#include "data/DataManager.h"
+#include "data/HomeComp.h"
+#include "data/LoginComp.h"
+#include "scenes/company/games/GameCheckoutPanel.h"
+#include "scenes/company/games/GameJingli.h"
+#include "scenes/company/games/LiveAiXin.h"
+#include "scenes/company/house/HomeLayer.h"
+#include "scenes/company/mystery/MysteryDialogScene.h"
+#include "scenes/company/tryst/TrystScene.h"
+#include "scenes/hub/town/MainScene.h"
+#include "ui/common/UiFixture.h"
+
+namespace vardel {
+namespace {
+
+class HouseScreens : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        DataManager::purge();
+        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
+    }
+    void TearDown() override {
+        DataManager::purge();
+        UiTest::TearDown();
+    }
+    static bool shows_picture(const Node* node, const std::string& name) {
+        if (!node->is_visible()) return false;
+        if (node->shown_picture().ends_with(name)) return true;
+        for (const auto& child : node->children()) {
+            if (shows_picture(child, name)) return true;
+        }
+        return false;
+    }
+    template <class T>
+    static bool running(Node* node) {
+        if (dynamic_cast<T*>(node)) return true;
+        for (const auto& child : node->children()) {
+            if (running<T>(child)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(HouseScreens, TheBadPieceCostsAPointNotBelowZeroAndStunsTheBox) {
+    auto* game = scene->add(LiveAiXin::create());
+    frames(1);
+    const Vec2 box = game->box_sprite()->position();
+    game->drop(Garbage::kBadKind, box);
+    game->checkForCollision();
+    EXPECT_EQ(game->score(), 0);
+    EXPECT_TRUE(game->is_frozen());
+    game->drop(1, box);
+    game->drop(2, box);
+    game->checkForCollision();
+    EXPECT_EQ(game->score(), 2) << "each piece caught in a frame counts";
+    pass(1.1f);
+    EXPECT_FALSE(game->is_frozen());
+}
+
+TEST_F(HouseScreens, AnOrdinaryPiecePastTheBottomIsOneMissAFrame) {
+    auto* game = scene->add(LiveAiXin::create());
+    frames(1);
+    game->drop(1, {300, -100});
+    game->drop(3, {400, -100});
+    game->drop(Garbage::kBadKind, {200, -100});
+    game->check_misses();
+    EXPECT_EQ(game->misses(), 1);
+    game->check_misses();
+    game->check_misses();
+    EXPECT_EQ(game->misses(), 2) << "the bad kind falling past counts nothing";
+    EXPECT_EQ(game->falling().size(), 1u);
+}
+
+TEST_F(HouseScreens, ATiltThatCutsASquashShortGivesTheBoxItsShapeBack) {
+    auto* game = scene->add(LiveAiXin::create());
+    frames(1);
+    Sprite* box = game->box_sprite();
+    const Vec2 at = box->position();
+    game->drop(1, at);
+    game->checkForCollision();
+    frames(3);
+    EXPECT_NE(box->scale_y(), 1.0f);
+    game->setplayerPositionX(4);
+    EXPECT_FLOAT_EQ(box->scale_x(), 1);
+    EXPECT_FLOAT_EQ(box->scale_y(), 1);
+    frames(10);
+    game->drop(1, box->position());
+    game->checkForCollision();
+    frames(3);
+    EXPECT_NE(box->scale_y(), 1.0f) << "the next catch squashes it again";
+}
+
+TEST_F(HouseScreens, ATapActsOnOneCatPreferringTheHigherKind) {
+    auto cats = GhostSystem::create();
+    scene->add(cats);
+    const Vec2 spot{300, 500};
+    cats->place_ghost(GHOSTTYPE::Plain, spot);
+    cats->place_ghost(GHOSTTYPE::Big, spot);
+    cats->on_hit(spot);
+    EXPECT_EQ(cats->ghost_count(), 2) << "the big cat only blinks at its first tap";
+    EXPECT_EQ(cats->getTotal_score(), 0);
+    cats->on_hit(spot);
+    EXPECT_EQ(cats->ghost_count(), 1);
+    EXPECT_EQ(cats->getTotal_score(), 3);
+    cats->on_hit(spot);
+    EXPECT_EQ(cats->getTotal_score(), 4);
+    EXPECT_EQ(cats->ghost_count(), 0);
+}
+
+TEST_F(HouseScreens, AFadingCatLetsTheTapThroughToTheNextOne) {
+    auto cats = GhostSystem::create();
+    scene->add(cats);
+    const Vec2 spot{300, 500};
+    cats->place_ghost(GHOSTTYPE::Swift, spot);
+    cats->place_ghost(GHOSTTYPE::Fading, spot)->set_opacity(200);
+    cats->on_hit(spot);
+    EXPECT_EQ(cats->getTotal_score(), 2);
+    EXPECT_EQ(cats->ghost_count(), 1);
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
+    HomeComp& home = *DataManager::Inst()->getHome();
+    home.init_house_template(*JsonValue::parse(
+        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "2", "cost_type": 2, "cost_value": 9}})"));
+    home.replace_home_info(*JsonValue::parse(R"({"cur_house": "7", "houses": ["1"], "scores": {}})"));
+    auto* house = scene->add(HomeLayer::create());
+    frames(1);
+    EXPECT_EQ(DataManager::Inst()->getHouseIndex(), 0);
+    EXPECT_TRUE(shows_picture(house, "house_1.png"));
+    EXPECT_TRUE(find_text(house, "歐式風情"));
+    EXPECT_EQ(house->selected_house()["id"].as_string(), "1");
+}
+
+TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
+    const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "9"}})});
+    auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));
+    pass(1.2f);
+    tap({320, 600});
+    pass(1);
+    EXPECT_TRUE(shows_picture(dialogue, "btn_start.png"));
+}
+
+TEST_F(HouseScreens, BackLeavesTheMysteryDialogueWhateverTheStaging) {
+    const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "7"}, {"next", "-1"}})});
+    auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));
+    frames(2);
+    dialogue->backCallBack();
+    dialogue->backCallBack();
+    pass(1);
+    EXPECT_TRUE(running<MainScene>(stage().running_scene()));
+}
+
+TEST_F(HouseScreens, ADateWithoutAChatReturnsToTheHub) {
+    stage().replace_scene(TrystScene::create("no such date"));
+    pass(1.5f);
+    EXPECT_TRUE(running<MainScene>(stage().running_scene()));
+}
+
+TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
+    DataManager* store = DataManager::Inst();
+    store->setTaskGameBool2(true);
+    store->setTaskGameBool5(true);
+    auto panel = GameCheckoutPanel::createWithScore("3", 20, 10, Value::dict({{"name", "甲"}, {"score", 40}}));
+    scene->add(panel);
+    pass(1.5f);
+    tap({320, 40});
+    EXPECT_TRUE(store->getTaskGameBool2()) << "the bar is still filling";
+    pass(0.6f);
+    ASSERT_TRUE(panel->anim_done());
+    tap({320, 568});
+    EXPECT_TRUE(store->getTaskGameBool2()) << "a tap on the panel keeps it";
+    tap({320, 40});
+    // The task is reported with the first flag, and the flags go with the report so that it is made once.
+    EXPECT_FALSE(store->getTaskGameBool2());
+    EXPECT_FALSE(store->getTaskGameBool5());
+}
+
+}  // namespace
+}  // namespace vardel
