@@ -47,7 +47,8 @@ TEST_F(Sockets, NeitherAStalledNorAnOversizedRequestStopsTheOthers) {
     const Listener listener(server, kFreePorts);
     tcp::socket stalled = connect(listener.ports().http);
     stalled.send(asio::buffer(std::string("POST /game HTTP/1.1\r\nContent-Length: 9\r\n\r\n{")));
-    EXPECT_EQ(post(listener.ports().http, me, 910, std::string(1 << 20, ' '))["code"], 1);
+    const Value oversized = post(listener.ports().http, me, 910, std::string(1 << 20, ' '));
+    EXPECT_EQ(oversized, json(R"({"code": 1, "cid": 910, "content": "請求格式錯誤"})"));
     EXPECT_EQ(post(listener.ports().http, me, 910, "")["code"], 0);
     EXPECT_THROW(Listener(server, listener.ports()), PortInUse);
 }
