@@ -89,5 +89,28 @@ TEST_F(Sockets, AnUnreadableDatabaseIsReported) {
     EXPECT_THROW(Server({.data_dir = folder}), std::runtime_error);
 }
 
+// The program says what went wrong in one line, and fails.
+TEST_F(Sockets, TheProgramStopsWithOneLineOnAPortInUseOrADamagedDatabase) {
+    const Listener listener(server, kFreePorts);
+    const std::string damaged = folder + "/damaged";
+    std::filesystem::create_directories(damaged);
+    std::ofstream(damaged + "/server.db") << "This is no database.";
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("--data-dir '{}/fresh' --port {} --chat-port 0", folder, listener.ports().http), "port"},
+        {fmt::format("--data-dir '{}' --port 0 --chat-port 0", damaged), "database"},
+    };
+    for (const auto& [arguments, subject] : cases) {
+        const std::string command =
+            fmt::format("'{}' --res '{}' {} 2>&1", SERVER_PROGRAM, SERVER_FIXTURE_DIR, arguments);
+        FILE* output = popen(command.c_str(), "r");
+        std::string said;
+        for (char buffer[256]; fgets(buffer, sizeof buffer, output);) said += buffer;
+        const int status = pclose(output);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_NE(said.find(subject), std::string::npos) << said;
+    }
+}
+
 }  // namespace
 }  // namespace vardel::server
