@@ -45,9 +45,10 @@ private:
     void answer(error_code error) {
         if (error == http::error::end_of_stream || error == beast::error::timeout) return;
         const auto& request = parser_->get();
-        // A request that could not be read whole is refused like one without a command.
-        const std::string url = error ? "" : std::string(request.target());
-        response_ = {http::status::ok, 11, server_.handle(url, request.body())};
+        const std::string url(request.target());
+        // Such as a body that is too long.
+        const std::string reply = error ? server_.refuse(url) : server_.handle(url, request.body());
+        response_ = {http::status::ok, 11, reply};
         response_.set(http::field::content_type, "application/json; charset=utf-8");
         response_.keep_alive(!error && request.keep_alive());
         response_.prepare_payload();

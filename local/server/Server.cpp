@@ -30,6 +30,14 @@ std::string query_value(std::string_view url, const std::string& name) {
     return {};
 }
 
+int cid_of(std::string_view url) {
+    return to_int(query_value(url, "cid"));
+}
+
+std::string envelope(int cid, Code code, const Value& content) {
+    return to_json(object({{"code", static_cast<int>(code)}, {"cid", cid}, {"content", content}}));
+}
+
 Value parse_body(std::string_view body) {
     require(body.size() <= kBodyLimit, kBadRequest);
     const auto parsed = body.empty() ? Value() : parse_json(body);
@@ -122,18 +130,19 @@ Server::~Server() = default;
 
 std::string Server::handle(std::string_view url, std::string_view body) {
     const std::lock_guard lock(state_->mutex);
-    const int cid = to_int(query_value(url, "cid"));
-    const auto envelope = [cid](Code code, const Value& content) {
-        return to_json(object({{"code", static_cast<int>(code)}, {"cid", cid}, {"content", content}}));
-    };
+    const int cid = cid_of(url);
     try {
-        return envelope(Code::Success, run_command(state_->world, cid, url, body));
+        return envelope(cid, Code::Success, run_command(state_->world, cid, url, body));
     } catch (const Refusal& refusal) {
-        return envelope(refusal.code, refusal.what());
+        return envelope(cid, refusal.code, refusal.what());
     } catch (const std::exception& error) {
         fmt::print(stderr, "server: command {} failed: {}\n", cid, error.what());
-        return envelope(Code::Failed, "伺服器發生錯誤");
+        return envelope(cid, Code::Failed, "伺服器發生錯誤");
     }
+}
+
+std::string Server::refuse(std::string_view url) {
+    return envelope(cid_of(url), Code::Refused, kBadRequest);
 }
 
 void Server::set_game_address(std::string address) {

@@ -29,6 +29,8 @@ public:
 
     // Answers one POST to the account or the game server. The HTTP status is always 200.
     std::string handle(std::string_view url, std::string_view body);
+    // Answers a POST whose body could not be read whole, such as one that is too long.
+    std::string refuse(std::string_view url);
     // What logins return as "addr".
     void set_game_address(std::string address);
 

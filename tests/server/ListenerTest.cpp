@@ -47,7 +47,8 @@ TEST_F(Sockets, NeitherAStalledNorAnOversizedRequestStopsTheOthers) {
     const Listener listener(server, kFreePorts);
     tcp::socket stalled = connect(listener.ports().http);
     stalled.send(asio::buffer(std::string("POST /game HTTP/1.1\r\nContent-Length: 9\r\n\r\n{")));
-    EXPECT_EQ(post(listener.ports().http, me, 910, std::string(1 << 20, ' '))["code"], 1);
+    const Value oversized = post(listener.ports().http, me, 910, std::string(1 << 20, ' '));
+    EXPECT_EQ(oversized, json(R"({"code": 1, "cid": 910, "content": "請求格式錯誤"})"));
     EXPECT_EQ(post(listener.ports().http, me, 910, "")["code"], 0);
     EXPECT_THROW(Listener(server, listener.ports()), PortInUse);
 }
@@ -86,6 +87,29 @@ TEST_F(Sockets, AnUnreadableDatabaseIsReported) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/server.db") << "This is no database.";
     EXPECT_THROW(Server({.data_dir = folder}), std::runtime_error);
+}
+
+// The program says what went wrong in one line, and fails.
+TEST_F(Sockets, TheProgramStopsWithOneLineOnAPortInUseOrADamagedDatabase) {
+    const Listener listener(server, kFreePorts);
+    const std::string damaged = folder + "/damaged";
+    std::filesystem::create_directories(damaged);
+    std::ofstream(damaged + "/server.db") << "This is no database.";
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("--data-dir '{}/fresh' --port {} --chat-port 0", folder, listener.ports().http), "port"},
+        {fmt::format("--data-dir '{}' --port 0 --chat-port 0", damaged), "database"},
+    };
+    for (const auto& [arguments, subject] : cases) {
+        const std::string command =
+            fmt::format("'{}' --res '{}' {} 2>&1", SERVER_PROGRAM, SERVER_FIXTURE_DIR, arguments);
+        FILE* output = popen(command.c_str(), "r");
+        std::string said;
+        for (char buffer[256]; fgets(buffer, sizeof buffer, output);) said += buffer;
+        const int status = pclose(output);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_NE(said.find(subject), std::string::npos) << said;
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST_F(Sessions, BadRequestsAreRefused) {
         {907, R"({"nickname": "Bea"})"},
         {907, "{\"nickname\": \"\xff\"}"},
         {905, R"({"guide": "7"})"},
+        {905, R"({"guide": 10})"},
         {905, "[7]"},
         {905, "{"},
         {905, std::string(5000, '[')},
@@ -63,7 +64,7 @@ TEST_F(Sessions, ANewPlayerIsDressedAndCanAffordTheTutorial) {
     EXPECT_EQ(ok(403, R"({"ondress": {"3": 31011, "6": 61071}})")["newclothes"], json("[31011]"));
 
     const int coins = number("coin");
-    for (const int step : {7, 7, 5, 7, 0}) {
+    for (const int step : {7, 7, 5, 100, 7, 0}) {
         EXPECT_EQ(ok(905, fmt::format(R"({{"guide": {}}})", step))["player"]["guide"], step);
     }
     EXPECT_EQ(number("coin"), coins + 1000);

@@ -88,6 +88,49 @@ TEST_F(Story, APaidStartChecksOwnershipAndEnergy) {
     EXPECT_TRUE(refused(509, with_id("1")));
 }
 
+// A store's order buys the pack as diamonds do, once for each order, and counts as money spent.
+TEST_F(Story, APackBoughtInTheStoreCountsItsOrderOnce) {
+    set("phase", 2);
+    set("diam", 0);
+    const auto order = [](const char* chapter, const char* id) {
+        return to_json(object({{"id", chapter}, {"order_id", id}}));
+    };
+    EXPECT_TRUE(refused(111, order("3", "A1")));
+    const Value bought = ok(111, order("1", "A1"));
+    EXPECT_EQ(bought["story2"], json(R"({"0": 1, "1": 1, "2": 1})"));
+    EXPECT_TRUE(bought["purchase"].isObject());
+    EXPECT_EQ(ok(304, kFull)["pAchievement"]["total"], 6);
+    EXPECT_TRUE(refused(109, order("0", "A1")));
+    ok(109, order("2", ""));
+    ok(109, order("2", ""));
+    EXPECT_EQ(ok(304, kFull)["pAchievement"]["total"], 6) << "an owned pack is not paid twice";
+    EXPECT_EQ(number("diam"), 0);
+
+    set("phase", 3);
+    set("diam", 60);
+    EXPECT_EQ(ok(505, with_id("4"))["story2"]["5"], 1);
+    EXPECT_EQ(number("diam"), 0);
+}
+
+// Comments go on a chapter that she plays or has passed, within their length, and only the newest are kept.
+TEST_F(Story, CommentsNeedTheChapterAndKeepTheNewest) {
+    const auto say = [](const char* chapter, const std::string& words) {
+        return to_json(object({{"id", chapter}, {"line", "3"}, {"words", words}}));
+    };
+    set("energy", 100);
+    EXPECT_EQ(send(me, 511, say("0", "好看"))["code"], 1);
+    ok(501, with_id("0"));
+    for (int count = 0; count < 60; ++count) ok(511, say("0", std::to_string(count)));
+    for (const std::string& words : {std::string(), std::string(31, 'a')}) {
+        EXPECT_EQ(send(me, 511, say("0", words))["code"], 1);
+    }
+    EXPECT_EQ(send(me, 511, say("5", "好看"))["code"], 1);
+    const Value kept = json(server.field(me.sid, "comments.0"));
+    ASSERT_EQ(kept.size(), 50u);
+    EXPECT_EQ(kept[0], json(R"({"line": "3", "words": "10"})"));
+    EXPECT_EQ(kept[49]["words"], "59");
+}
+
 TEST_F(Story, CompensationCompletesAPartlyGrantedPack) {
     set("story2", json(R"({"0": 1})"));
     EXPECT_EQ(ok(113, with_id("0"))["story2"], json(R"({"0": 1, "1": 1, "2": 1})"));

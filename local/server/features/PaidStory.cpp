@@ -1,6 +1,7 @@
-// The paid chapters, sold in packs: buying a pack, making good a pack that was only partly granted, starting a
-// chapter that is owned and finishing it.
+// The paid chapters, sold in packs: buying a pack with diamonds or by a store's order, making good a pack that was
+// only partly granted, starting a chapter that is owned and finishing it.
 #include "server/Feature.h"
+#include "server/features/Shop.h"
 
 namespace vardel::server {
 namespace {
@@ -59,14 +60,30 @@ Value list(Call& call) {
     return call.reply({"story2"});
 }
 
-// A pack opens at company level 2, the next at 3, and so on. One that is owned already costs nothing.
+// The pack of the request's chapter, which opens at company level 2, the next at 3, and so on.
+int open_pack(Call& call) {
+    const int pack = chapter_of(call) / pack_size();
+    require(call.player().number("phase") >= pack + 2, "公司等級不足");
+    return pack;
+}
+
+// One that is owned already costs nothing.
 Value buy(Call& call) {
     Player& player = call.player();
-    const int pack = chapter_of(call) / pack_size();
-    require(player.number("phase") >= pack + 2, "公司等級不足");
+    const int pack = open_pack(call);
     if (!owns_pack(call, player, pack)) player.pay(terms()["pack_price"]);
     grant_pack(call, player, pack);
     return call.reply({"player", "story2"});
+}
+
+// Paid for in the store, by an order that counts once.
+Value buy_by_order(Call& call) {
+    Player& player = call.player();
+    const int pack = open_pack(call);
+    settle_order(call);
+    if (!owns_pack(call, player, pack)) player.report(event::kRecharged, terms()["pack_money"].asInt());
+    grant_pack(call, player, pack);
+    return call.reply({"story2", "purchase"});
 }
 
 Value make_good(Call& call) {
@@ -103,7 +120,14 @@ Value finish(Call& call) {
 }
 
 const Registration kPaidStory({
-    .commands = {{113, make_good}, {504, list}, {507, finish}, {509, start}, {515, buy}},
+    .commands = {{109, buy_by_order},
+                 {111, buy_by_order},
+                 {113, make_good},
+                 {504, list},
+                 {505, buy},
+                 {507, finish},
+                 {509, start},
+                 {515, buy}},
     .records = {{"story2", story2_record}},
     .on_new_player = [](Call& call) { states(call.player()); },
 });

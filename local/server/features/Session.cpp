@@ -68,7 +68,7 @@ Value record_guide_step(Call& call) {
     const Value& guide = rules("session")["guide"];
     Player& player = call.player();
     const int step = call.number("guide");
-    require(step >= 0 && step <= guide["last"].asInt(), kNoSuchThing);
+    require((step >= 0 && step <= guide["last"].asInt()) || step == guide["hub_step"].asInt(), kNoSuchThing);
     player["guide"] = step;
     if (step == guide["reward_step"].asInt() && !player["guide_rewarded"].asBool()) {
         player["guide_rewarded"] = true;

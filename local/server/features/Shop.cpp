@@ -1,4 +1,5 @@
 // Diamonds for play money, the two month cards, and diamonds for coins or energy.
+#include "server/features/Shop.h"
 #include "server/Feature.h"
 #include "server/features/Mail.h"
 
@@ -51,13 +52,6 @@ Value exchange_for(Call& call, const char* currency) {
     player.pay(object({{"diam", offer["diam"]}}));
     player.gain(object({{currency, offer["gain"]}}));
     return shop_reply(call);
-}
-
-// Returns the member that the reply echoes. A store that numbers no orders sends an empty id.
-Value settle_order(Call& call) {
-    const std::string order = call.text("order_id");
-    if (!order.empty()) take_once(call.player()["shop"]["orders"], order);
-    return object({{"order_id", order}});
 }
 
 void sell_product(Player& player, const std::string& id) {
@@ -125,4 +119,11 @@ const Registration kShop({
 });
 
 }  // namespace
+
+Value settle_order(Call& call) {
+    const std::string order = call.text("order_id");
+    if (!order.empty()) take_once(call.player()["shop"]["orders"], order);
+    return object({{"order_id", order}});
+}
+
 }  // namespace vardel::server

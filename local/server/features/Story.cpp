@@ -1,4 +1,5 @@
-// The ordinary chapters: the progress of each, starting one and finishing it by its end or by one of its endings.
+// The ordinary chapters: the progress of each, starting one and finishing it by its end or by one of its endings,
+// and the comments that players leave on their lines.
 #include "server/Feature.h"
 
 namespace vardel::server {
@@ -73,8 +74,22 @@ Value finish(Call& call) {
     return call.reply({"player", "story"}, object({{"extra", object({{"pass_reward", reward}})}}));
 }
 
+// On a chapter that she is playing or has passed. Each chapter keeps the newest few, with their lines.
+Value comment(Call& call) {
+    Player& player = call.player();
+    const Value& limits = terms()["comments"];
+    const int index = chapter_of(call);
+    require(passed(player, index) || player["story_open"] == index, kNotReached);
+    const std::string line = call.text("line", limits["line_length"].asUInt(), kBadRequest);
+    const std::string words = call.text("words", limits["length"].asUInt(), "彈幕長度不符");
+    Value& comments = player["comments"][std::to_string(index)];
+    comments.append(object({{"line", line}, {"words", words}}));
+    while (comments.size() > limits["kept"].asUInt()) comments.removeIndex(0, nullptr);
+    return object();
+}
+
 const Registration kStory({
-    .commands = {{500, list}, {501, start}, {503, finish}},
+    .commands = {{500, list}, {501, start}, {503, finish}, {511, comment}},
     .records = {{"story", story_record}},
     .on_new_player = [](Call& call) { progress(call.player()); },
 });
