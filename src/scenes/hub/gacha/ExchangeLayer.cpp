@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "net/NetManager.h"
 #include "scenes/hub/prizes/Prizes.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -137,12 +138,7 @@ void ExchangeLayer::creat_Clothes(Node& cell, int id) {
 
 void ExchangeLayer::creat_Man() {
     const Vec2 point = panel_->at(0.63f, 0.61f);
-    auto body = Sprite::create("res/pic/clothesScene/man/gj_man.png");
-    body->set_scale(kDollScale);
-    doll_->add_at(body, point, 200);
-    auto face = Sprite::create("res/pic/clothesScene/man/gj_lian.png");
-    face->set_scale(kDollScale);
-    face_ = doll_->add_at(face, point, 210);
+    face_ = OutfitRenderer::draw_body({.container = doll_, .x = point.x, .y = point.y, .scale = kDollScale});
 }
 
 void ExchangeLayer::initClothes() {

@@ -14,6 +14,7 @@
 #include "scenes/hub/gacha/RewardLayer.h"
 #include "scenes/hub/prizes/Prizes.h"
 #include "scenes/wardrobe/ClothesScene.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -150,12 +151,7 @@ void GashaponLayer::creat_gold(Node& button, int cost, int tag) {
 
 void GashaponLayer::creat_Man() {
     const Vec2 point = panel_->at(0.63f, 0.61f);
-    auto body = Sprite::create("res/pic/clothesScene/man/gj_man.png");
-    body->set_scale(kDollScale);
-    doll_->add_at(body, point, 200);
-    auto face = Sprite::create("res/pic/clothesScene/man/gj_lian.png");
-    face->set_scale(kDollScale);
-    face_ = doll_->add_at(face, point, 210);
+    face_ = OutfitRenderer::draw_body({.container = doll_, .x = point.x, .y = point.y, .scale = kDollScale});
 }
 
 void GashaponLayer::initClothes() {

@@ -8,6 +8,7 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/wardrobe/ClothesScene.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -133,12 +134,7 @@ void SalesPromotionLayer::haveClothes(Node& frame, int id) {
 
 void SalesPromotionLayer::creat_Man() {
     const Vec2 point = panel_->at(0.63f, 0.55f);
-    auto body = Sprite::create("res/pic/clothesScene/man/gj_man.png");
-    body->set_scale(kDollScale);
-    doll_->add_at(body, point, 200);
-    auto face = Sprite::create("res/pic/clothesScene/man/gj_lian.png");
-    face->set_scale(kDollScale);
-    face_ = doll_->add_at(face, point, 210);
+    face_ = OutfitRenderer::draw_body({.container = doll_, .x = point.x, .y = point.y, .scale = kDollScale});
 }
 
 void SalesPromotionLayer::initClothes() {

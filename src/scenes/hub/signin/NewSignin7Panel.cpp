@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "engine/Files.h"
 #include "net/NetManager.h"
+#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -190,12 +191,7 @@ void NewSignin7Panel::creat_Clothes(const Value& ids) {
 
 void NewSignin7Panel::creatMan() {
     const Vec2 point = frame_->at(0.83f, 0.57f);
-    auto body = Sprite::create("res/pic/clothesScene/man/gj_man.png");
-    body->set_scale(kDollScale);
-    doll_->add_at(body, point, 200);
-    auto face = Sprite::create("res/pic/clothesScene/man/gj_lian.png");
-    face->set_scale(kDollScale);
-    face_ = doll_->add_at(face, point, 210);
+    face_ = OutfitRenderer::draw_body({.container = doll_, .x = point.x, .y = point.y, .scale = kDollScale});
 }
 
 void NewSignin7Panel::initClothes() {
