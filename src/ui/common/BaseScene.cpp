@@ -220,7 +220,7 @@ void BaseScene::on_enter() {
 
 void BaseScene::on_exit() {
     cancel_timers();
-    set_back_armed(false);
+    BackKey::disarm(*this);
     if (chat_panel_open) store().getChat()->setNewChatCount(0);
 }
 
