@@ -238,6 +238,16 @@ TEST_F(TopBar, APopupPutOnTheScreenWithoutADepthTakesTapsBeforeTheChatBar) {
     EXPECT_LT(popup->z(), 500);  // Under the tutorial's overlay.
 }
 
+TEST_F(TopBar, TheHostSceneIsTheOneOnTheStageWhileTheStaticEntryBuildsAnother) {
+    auto* bar = open();
+    EXPECT_EQ(bar->host_scene(), scene);
+    const Ref<Scene> built = BaseScene::scene();
+    EXPECT_NE(built.get(), scene);
+    ASSERT_EQ(built->children().size(), 1u);
+    EXPECT_NE(built->children().front(), bar);
+    EXPECT_EQ(BaseScene::create()->host_scene(), nullptr);
+}
+
 TEST_F(TopBar, GiftTexts) {
     const struct {
         int coin, diam, energy;
