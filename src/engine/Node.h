@@ -178,6 +178,9 @@ public:
     /// A press of the back key goes to the front-most shown node that is armed.
     bool is_back_armed() const { return back_armed_; }
     void set_back_armed(bool armed) { back_armed_ = armed; }
+    /// A node that holds the back key keeps every press from the nodes behind it, armed or not yet.
+    bool holds_back() const { return holds_back_; }
+    void set_holds_back(bool holds) { holds_back_ = holds; }
     virtual void on_back() {}
     /// Every frame, with gravity along the screen's axes in g, while enabled.
     bool is_tilt_enabled() const { return tilt_enabled_; }
@@ -235,6 +238,7 @@ private:
     bool touch_enabled_ = false;
     bool swallows_ = true;
     bool back_armed_ = false;
+    bool holds_back_ = false;
     bool tilt_enabled_ = false;
 };
 

@@ -283,6 +283,7 @@ void Stage::press_back() {
     if (focus()) return set_focus(nullptr);
     for (const auto& node : state_->front_to_back()) {
         if (node->is_back_armed()) return node->on_back();
+        if (node->holds_back()) return;
     }
 }
 

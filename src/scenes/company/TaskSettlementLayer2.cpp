@@ -334,6 +334,8 @@ void TaskSettlementLayer2::on_enter() {
     });
     SpecialManager::Inst()->showPetal2At(this, {W() / 2, H() / 2}, 1);
     set_back_armed(false);
+    // Until then a press stops here, short of the screen below.
+    set_holds_back(true);
     after(0.8f, "back_key", [this] { set_back_armed(true); });
     if (makeup_) {
         DisplayManager::Inst()->setZRSpr(makeup_.get());

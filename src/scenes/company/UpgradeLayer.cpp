@@ -49,6 +49,8 @@ UpgradeLayer::UpgradeLayer() : ColorLayer({250, 250, 250, 0}) {
 void UpgradeLayer::on_enter() {
     ColorLayer::on_enter();
     set_back_armed(false);
+    // Until then a press stops here, short of the screen below.
+    set_holds_back(true);
     after(0.8f, "back_key", [this] { set_back_armed(true); });
 }
 

@@ -42,6 +42,8 @@ void FindPanel::initView() {
 
 void FindPanel::on_enter() {
     observe(reply_name(801), &FindPanel::find_callback_801);
+    // Until then a press stops here, short of the screen below.
+    set_holds_back(true);
     after(0.8f, "arm back", [this] { set_back_armed(true); });
 }
 

@@ -12,7 +12,10 @@ public:
     static constexpr float kArmDelay = 0.8f;
 
     /// Disarms `node` now and arms it after the delay, with the count of presses started again.
+    /// Until then the node holds the key, so that a press does not reach the screen below either.
     void arm(Node& node, float delay = kArmDelay);
+    /// Lets the key pass to what is behind the node again, as it leaves.
+    static void disarm(Node& node);
     /// Counts a press and says whether to act: only the first one does. The one after resets the count, so a second
     /// press during the outgoing transition does nothing.
     bool press();

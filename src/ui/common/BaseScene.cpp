@@ -220,7 +220,7 @@ void BaseScene::on_enter() {
 
 void BaseScene::on_exit() {
     cancel_timers();
-    set_back_armed(false);
+    BackKey::disarm(*this);
     if (chat_panel_open) store().getChat()->setNewChatCount(0);
 }
 
@@ -323,7 +323,7 @@ void BaseScene::nicknameCallBack() {
     store().onClick(kTopBar, "点击改名与设置");
     const int cost = store().getShow()->resetCost();
     const std::string text = cost != 0 ? fmt::format("{}鑽石", cost) : "首次免費";
-    if (Scene* holder = Node::scene()) holder->add(SettingPanel::create(text));
+    if (Scene* holder = host_scene()) holder->add(SettingPanel::create(text));
 }
 
 void BaseScene::goldCallBack() {
@@ -370,8 +370,8 @@ Vec2 BaseScene::piece_target() const {
 
 void BaseScene::fly(const Value& payload, Vec2 target, FlyIn show) {
     if (payload.is_null() || !payload.has("num") || !payload.has("from")) return;
-    (SpecialManager::Inst()->*show)(Node::scene(), payload["num"].as_int(),
-                                    point_from_text(payload["from"].as_string()), target, kFlyTime);
+    (SpecialManager::Inst()->*show)(host_scene(), payload["num"].as_int(), point_from_text(payload["from"].as_string()),
+                                    target, kFlyTime);
 }
 
 void BaseScene::on_reset_nickname(const Value& name) {
@@ -403,7 +403,7 @@ void BaseScene::nc_take_gift_333(const Value& gift) {
     const int coin = gift["coin"].as_int(), diam = gift["diam"].as_int(), energy = gift["energy"].as_int();
     if (diam > 0) store().onReward(diam, fmt::format("禮包贈予{}鑽石", diam));
     const std::string text = gift_text(coin, diam, energy);
-    if (!text.empty() && Node::scene()) PromptLayer::create()->show_prompt(Node::scene(), text);
+    if (!text.empty() && host_scene()) PromptLayer::create()->show_prompt(host_scene(), text);
 }
 
 void BaseScene::push_Android(const Value& push) {

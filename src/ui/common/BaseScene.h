@@ -34,8 +34,11 @@ public:
     static constexpr float kFlyTime = 1.2f;
 
     static Ref<BaseScene> create() { return make<BaseScene>(); }
-    /// A new scene holding a plain base. It hides the node's own `scene()`, which code here calls as `Node::scene()`.
+    /// A new scene holding a plain base. It hides the node's own `scene()`, as every screen's static entry does: inside
+    /// a screen, a bare `scene()` builds a new screen. Reach the scene that holds this one through `host_scene()`.
     static Ref<Scene> scene() { return Scene::with(create()); }
+    /// The scene that this screen stands in, or none while it is off the stage.
+    Scene* host_scene() { return Node::scene(); }
     /// Builds the top bar from the store as it is now.
     BaseScene();
 

@@ -1,5 +1,7 @@
 #include "ui/common/PopupLayer.h"
 
+#include "ui/common/BaseScene.h"
+
 namespace vardel {
 
 PopupLayer::PopupLayer() {
@@ -8,13 +10,16 @@ PopupLayer::PopupLayer() {
 }
 
 void PopupLayer::on_enter() {
+    // Put on a main screen without a depth, the pop-up would sit under the chat bar, which would then take the taps
+    // near the bottom of the screen; it goes over the bar and the chat panel, and stays under the tutorial.
+    if (dynamic_cast<BaseScene*>(parent()) && z() <= BaseScene::kChatPanelDepth) set_z(BaseScene::kChatPanelDepth + 1);
     ready_ = false;
     back_key.arm(*this, ready_delay_);
     after(ready_delay_, "popup_ready", [this] { ready_ = true; });
 }
 
 void PopupLayer::on_exit() {
-    set_back_armed(false);
+    BackKey::disarm(*this);
     cancel_timers();
 }
 

@@ -53,7 +53,9 @@ void YiJieLoginScene::on_enter() {
     observe(reply_name(902), &YiJieLoginScene::game_login_callback_902);
     observe(reply_name(904), &YiJieLoginScene::save_nickname_callback_904);
     // After a refused or unanswered login the buttons come back, so that the player can try again.
-    observe(notify::kRequestGaveUp, [this] { show_buttons(true); });
+    observe(notify::kRequestGaveUp, [this] {
+        if (!nickname_form) show_buttons(true);
+    });
     set_touch_enabled(true);
     create_views();
 }
@@ -163,7 +165,7 @@ void YiJieLoginScene::game_login_callback_902() {
 }
 
 void YiJieLoginScene::show_nicknameview() {
-    add(CreateName::create());
+    nickname_form = add(CreateName::create());
 }
 
 void YiJieLoginScene::save_nickname_callback_904() {

@@ -39,6 +39,8 @@ private:
     Button* btn_qq = nullptr;
     Button* btn_wechat = nullptr;
     Menu* button_menu = nullptr;
+    /// Once the player is logged in and names herself, the login buttons stay away.
+    Weak<Node> nickname_form;
     /// The kind of the last tapped button, which a retry reuses.
     int login_kind = 1;
     bool decorated = false;

@@ -200,6 +200,11 @@ TEST_F(Town, TheSideMenuStartsHiddenAtTheWardrobeStepAndTheBellBringsItDown) {
     EXPECT_TRUE(hub->is_menu_shown());
     EXPECT_FLOAT_EQ(hub->side_menu()->y(), 0);
     EXPECT_THAT(happened(), ElementsAre(notify::kCloseSwallowEnabled));
+
+    // The wardrobe's button answers the tutorial at once, also while its list is still being asked for.
+    store().getClothes()->initialised = false;
+    hub->huanzhuangCallBack();
+    EXPECT_THAT(happened(), ElementsAre(notify::kCloseSwallowEnabled));
 }
 
 TEST_F(Town, TheFigureIsDrawnOnlyIntoAContainerAndFollowsTheTiltWithinReach) {

@@ -212,6 +212,8 @@ TEST_F(Wardrobe, TheTutorialLeavesOnceAndIgnoresTheBackKeyWhileTryingOn) {
     store->getPlayer()->setGuide(4);
     ClothesScene& scene = open(2);
     try_first_card();
+    try_first_card();
+    EXPECT_EQ(working()[3].as_int(), 31011) << "the tutorial's tap only puts on";
     scene.on_back();
     EXPECT_EQ(working()[3].as_int(), 31011) << "the press is ignored";
     EXPECT_EQ(shell->hubs, 0);

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/Loading2.h"
+#include "ui/common/PopupLayer.h"
 #include "ui/common/SpecialManager.h"
 
 namespace vardel {
@@ -15,6 +16,10 @@ namespace {
 
 struct Ticker : ChatTicker {
     Texts* events = nullptr;
+    bool on_touch_began(const Touch&) override {
+        events->push_back("bar touched");
+        return true;
+    }
     void isTouchOpen(bool open) override { events->push_back(open ? "tappable" : "untappable"); }
     void update_display() override { events->push_back("display"); }
     void update_num(int unread) override { events->push_back("unread " + std::to_string(unread)); }
@@ -28,6 +33,8 @@ struct PanelShell : Shell {
     Ref<ChatTicker> make_chat_bar() override {
         auto bar = make<Ticker>();
         bar->events = &events;
+        bar->set_size({640, 80});
+        bar->set_touch_enabled(true);
         return bar;
     }
     Ref<Node> make_chat_panel(bool from_bar) override {
@@ -208,6 +215,37 @@ TEST_F(TopBar, UnreadShoutsShowTheChatBarAndOneTapOpensOnePanel) {
     chat.setNewChatCount(3);
     post(notify::kOnChatPanelClose);
     EXPECT_EQ(chat.getNewChatCount(), 0);
+}
+
+TEST_F(TopBar, APopupPutOnTheScreenWithoutADepthTakesTapsBeforeTheChatBar) {
+    auto* bar = open();
+    bar->openChat(true);
+    DataManager::Inst()->getChat()->addShoutItem({.name = "小美", .chat = "大家好", .channel = ChatItem::kShout});
+    pass(0.5f);
+    tap({320, 40});
+    ASSERT_THAT(happened(), testing::Contains("bar touched"));
+
+    struct Popup : PopupLayer {
+        Texts* events = nullptr;
+        void close() override { events->push_back("closed"); }
+    };
+    auto* popup = bar->add(make<Popup>());
+    popup->events = &events;
+    frames(1);
+    happened();
+    tap({320, 40});
+    EXPECT_THAT(happened(), testing::Not(testing::Contains("bar touched")));
+    EXPECT_LT(popup->z(), 500);  // Under the tutorial's overlay.
+}
+
+TEST_F(TopBar, TheHostSceneIsTheOneOnTheStageWhileTheStaticEntryBuildsAnother) {
+    auto* bar = open();
+    EXPECT_EQ(bar->host_scene(), scene);
+    const Ref<Scene> built = BaseScene::scene();
+    EXPECT_NE(built.get(), scene);
+    ASSERT_EQ(built->children().size(), 1u);
+    EXPECT_NE(built->children().front(), bar);
+    EXPECT_EQ(BaseScene::create()->host_scene(), nullptr);
 }
 
 TEST_F(TopBar, GiftTexts) {

@@ -92,6 +92,30 @@ TEST_F(Habits, BackKeyArmsLateAndActsOnTheFirstPressOnly) {
     EXPECT_THAT(happened(), ElementsAre("closed"));
 }
 
+TEST_F(Habits, BackKeyOfAnOpeningPopupNeverReachesTheScreenBelow) {
+    struct Screen : Layer {
+        Texts* events = nullptr;
+        void on_back() override { events->push_back("screen back"); }
+    };
+    auto* screen = scene->add(make<Screen>());
+    screen->events = &events;
+    screen->set_back_armed(true);
+    auto* shown = popup();
+    frames(1);
+    stage().press_back();
+    pass(0.5f);
+    stage().press_back();
+    EXPECT_THAT(happened(), IsEmpty());
+
+    // Once the pop-up has gone, the screen has the key again.
+    pass(0.3f);
+    stage().press_back();
+    EXPECT_THAT(happened(), ElementsAre("closed"));
+    EXPECT_FALSE(holds(scene, shown));
+    stage().press_back();
+    EXPECT_THAT(happened(), ElementsAre("screen back"));
+}
+
 TEST_F(Habits, TypewriterStepsByWholeCharacters) {
     const struct {
         std::string text;

@@ -50,7 +50,14 @@ TEST_F(MessageBox, ButtonSetsFollowTheType) {
     }
 }
 
-TEST_F(MessageBox, OpensAtTheCentreAndKeepsTouchesFromTheScreen) {
+TEST_F(MessageBox, OpensAtTheCentreAndKeepsTouchesAndTheBackKeyFromTheScreen) {
+    struct Screen : Layer {
+        Texts* events = nullptr;
+        void on_back() override { events->push_back("screen back"); }
+    };
+    auto* screen = scene->add(make<Screen>());
+    screen->events = &events;
+    screen->set_back_armed(true);
     button_at({100, 100}, "below");
     auto* box =
         OVMessageBox::create_with_message("一", nullptr, OV_AVATAR_TYPE::None, OV_BUTTON_TYPE::Notice, false).get();
@@ -61,6 +68,7 @@ TEST_F(MessageBox, OpensAtTheCentreAndKeepsTouchesFromTheScreen) {
     EXPECT_EQ(box->z(), OVMessageBox::kDepth);
     EXPECT_EQ(box->getLbl_msg()->text(), "一");
     tap({100, 100});
+    stage().press_back();
     EXPECT_THAT(happened(), IsEmpty());
 }
 

@@ -476,6 +476,8 @@ void MainScene::all_mail_callback_700() {
 
 void MainScene::huanzhuangCallBack() {
     if (!tapped("点击换装")) return;
+    // The tutorial let this tap through: it has reached its control, even while the wardrobe's list is still asked for.
+    if (store().current_guide_step() == 6) post(notify::kCloseSwallowEnabled);
     if (store().getClothes()->initialised) return _huanzhuangCallBack();
     overlay().show_loading();
     NetManager::Inst()->owned_clothes_400();
