@@ -332,6 +332,9 @@ void TaskScene::decide_phone() {
     const Value chapters = AppUtil::read_json_file(kChapters).to_value();
     const PlayerComp& player = *store().getPlayer();
     const StoryComp& story = *store().getStory();
+    // The tutorial's last step ends on the chapter list after the first chapter. A player who left before that
+    // screen is called to the first chapter again, or the tutorial could never end.
+    const bool tutorial_call = store().current_guide_step() == 9;
     dueChapter = -1;
     for (int i = 0; i < chapters.size(); ++i) {
         const Value& entry = chapters[fmt::format("101_80100_{}", i)];
@@ -343,7 +346,7 @@ void TaskScene::decide_phone() {
         }
         const int stars = entry[2].as_int();
         const int phase = entry[5].as_int();
-        if (player.ratings(phase) >= stars && story.story_achievments(i).is_null()) {
+        if (player.ratings(phase) >= stars && (story.story_achievments(i).is_null() || (tutorial_call && i == 0))) {
             dueChapter = i;
             break;
         }

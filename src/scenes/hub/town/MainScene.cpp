@@ -155,7 +155,11 @@ void MainScene::creat_guideBool() {
             clear(33, 42);
             break;
         case 7:
+            // Her free dressing ended when she left the wardrobe by quitting the game: the hub goes on with the
+            // next step, as the wardrobe's own back button would have, and sends it with that step's tap.
             clear(43, 52);
+            player->setGuide(8);
+            clear(53, 62);
             break;
         case 8:
             clear(53, 62);
