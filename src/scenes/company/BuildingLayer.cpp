@@ -126,6 +126,10 @@ void BuildingLayer::on_enter() {
     observe(reply_name(200), [this] { open_interior(); });
     observe(notify::kBuildingDisappear, [this] { start_shaking(1); });
     observe(notify::kUpdateBoxStatus, [this] { createCompanyRewardIcon(); });
+    // A refused request has no reply of its own: the building takes taps again.
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (asked && (cid.is_null() || cid.as_int() == 200)) asked = false;
+    });
     if (phaseUp) {
         report_phase_up();
         busy = true;
@@ -190,16 +194,9 @@ void BuildingLayer::show_building() {
     asked = true;
     Loading2::Inst()->show_loading();
     NetManager::Inst()->coffers_info_200(!store().getCoffers()->getHasInitTemplate());
-    // A refused request leaves no reply of its own: take the taps back once the wait has ended.
-    every(0.2f, "await_200", [this] {
-        if (Loading2::Inst()->is_waiting()) return;
-        cancel("await_200");
-        asked = false;
-    });
 }
 
 void BuildingLayer::open_interior() {
-    cancel("await_200");
     Loading2::Inst()->remove();
     cancel("shake");
     asked = false;

@@ -190,7 +190,7 @@ void TaskStoryScene::add_task_box() {
     const int position = taskNumber + kCatalogueOffset[phase - 1];
     const Value& catalogue = ConfigManager::Inst()->mission();
     if (position < 0 || position >= catalogue.size()) {
-        log_warning("no catalogue record at {} for phase {} task {}", position, phase, taskNumber);
+        after(0, "abandon", [this, position] { abandon(fmt::format("no catalogue record at {}", position)); });
         return;
     }
     const Value& record = catalogue[position];
@@ -515,12 +515,14 @@ void TaskStoryScene::ask(int cid) {
         default:
             break;
     }
+    awaiting = cid;
+}
+
+void TaskStoryScene::request_gave_up(const Value& cid) {
     // A refusal ends the wait without a reply of its own: the start button comes back then.
-    every(0.2f, "await", [this] {
-        if (Loading2::Inst()->is_waiting() || leaving) return;
-        cancel("await");
-        if (start_button) start_button->set_enabled(true);
-    });
+    if (awaiting == 0 || leaving || (!cid.is_null() && cid.as_int() != awaiting)) return;
+    awaiting = 0;
+    if (start_button) start_button->set_enabled(true);
 }
 
 void TaskStoryScene::startCallBack() {
@@ -687,6 +689,7 @@ void TaskStoryScene::on_enter() {
     observe(reply_name(704), [this] { _704CallBack(); });
     observe(reply_name(600), [this] { _600CallBack(); });
     observe(notify::kTaskLabelColorFhCallBack, [this] { LabelColorFhCallBack(); });
+    observe(notify::kRequestGaveUp, [this](const Value& cid) { request_gave_up(cid); });
     if (makeup_) {
         DisplayManager::Inst()->setZRSpr(makeup_.get());
         DisplayManager::Inst()->blink();
