@@ -665,9 +665,11 @@ void TaskStoryScene::backCallBack() {
         man_holder->run(home(0.8f));
         return;
     }
-    // A line without a second character, or without staging, leaves as a line of the girl alone does.
-    box_holder->run(box_out());
-    man_holder->run(home(0.4f));
+    // A line without a second character, or without staging, leaves as a line of the girl alone does: the box goes
+    // first and takes the screen with it, while the girl is still on her way back.
+    box_holder->run(act::sequence({box_out(), act::delay(0.2f), act::call(guarded([this] { goTaskScene(); }))}));
+    man_holder->run(
+        act::sequence({act::delay(0.4f), act::together({act::move_to(0.4f, {0, 0}), act::scale_to(0.4f, 1)})}));
 }
 
 void TaskStoryScene::goTaskScene() {
