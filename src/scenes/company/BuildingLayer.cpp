@@ -128,7 +128,7 @@ void BuildingLayer::on_enter() {
     observe(notify::kUpdateBoxStatus, [this] { createCompanyRewardIcon(); });
     // A refused request has no reply of its own: the building takes taps again.
     observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (asked && (cid.is_null() || cid.as_int() == 200)) asked = false;
+        if (pending && (cid.is_null() || cid.as_int() == 200)) asked = pending = false;
     });
     if (phaseUp) {
         report_phase_up();
@@ -190,8 +190,12 @@ void BuildingLayer::building_touch_callback() {
 }
 
 void BuildingLayer::show_building() {
-    if (Loading2::Inst()->is_waiting()) return;
-    asked = true;
+    // Another wait on the screen sends nothing: a tap that led here may try again, unless the coffers are asked for.
+    if (Loading2::Inst()->is_waiting()) {
+        asked = pending;
+        return;
+    }
+    asked = pending = true;
     Loading2::Inst()->show_loading();
     NetManager::Inst()->coffers_info_200(!store().getCoffers()->getHasInitTemplate());
 }
@@ -199,7 +203,7 @@ void BuildingLayer::show_building() {
 void BuildingLayer::open_interior() {
     Loading2::Inst()->remove();
     cancel("shake");
-    asked = false;
+    asked = pending = false;
     Scene* running = scene();
     if (!running) return;
     // With full coffers the phase-up's end and the hub's own entry may both ask; one interior is enough.
