@@ -267,6 +267,13 @@ void BuildingLayer::createCompanyRewardIcon() {
     if (!buttons.empty()) icon.add(Menu::at_origin(buttons), 0);
 }
 
+bool BuildingLayer::shows_phase_up() const {
+    for (const Ref<Node>& node : children()) {
+        if (dynamic_cast<UpgradeLayer*>(node.get())) return true;
+    }
+    return false;
+}
+
 void BuildingLayer::show_phase_up() {
     if (building_) {
         building_->run(act::sequence({act::move_to(0.5f, {-(W() / 2 * 0.5f), building_->y()}), act::fade_out(0.1f)}));

@@ -23,6 +23,8 @@ public:
     void show_building();
     void createCompanyRewardIcon();
     bool is_busy() const { return busy; }
+    /// A phase-up overlay stands over the building, holding every touch and the back key.
+    bool shows_phase_up() const;
     Sprite* building() const { return building_; }
 
 private:

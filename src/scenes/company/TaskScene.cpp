@@ -281,6 +281,8 @@ void TaskScene::backCallBack() {
 
 void TaskScene::on_back_key() {
     if (store().current_guide_step() != 0) return;
+    // The overlay of a phase-up keeps the key from the hub below, also before it takes the key itself.
+    if (auto* building = child<BuildingLayer>(kBuildingTag); building && building->shows_phase_up()) return;
     backCallBack();
 }
 
