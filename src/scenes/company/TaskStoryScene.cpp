@@ -679,6 +679,8 @@ void TaskStoryScene::goTaskScene() {
 
 void TaskStoryScene::on_back_key() {
     if (store().current_guide_step() != 0) return;
+    // The review takes the key a moment after it opens; until then the key leaves nothing.
+    if (child<Node>(kReviewTag)) return;
     backCallBack();
 }
 
