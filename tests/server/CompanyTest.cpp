@@ -52,6 +52,24 @@ TEST_F(Company, RaisesThePhaseWhenItsStarsReachTheRequirement) {
     EXPECT_EQ(number("phase"), 2);
 }
 
+TEST_F(Company, TheMysteryEventsOpenWithTheirTaskAndWithTheNextPhase) {
+    set("energy", 90);
+    set("mission", 3);
+    set("rating", json(R"({"1": 0})"));
+    set("outfit", json("[10001, 30001]"));
+    EXPECT_FALSE(commit(2)["result"]["mystery"].asBool());
+    EXPECT_TRUE(commit(3)["result"]["mystery"].asBool());
+    EXPECT_EQ(number("mystery"), 1);
+    // Once open, a task opens nothing more, until the phase that brings a set of its own.
+    EXPECT_FALSE(commit(3)["result"]["mystery"].asBool());
+    set("missions", json("{}"));
+    set("rating", json(R"({"1": 7})"));
+    set("outfit", json("[10002, 30002]"));
+    const Value rise = commit(2)["result"];
+    ASSERT_TRUE(rise["levelup"].asBool());
+    EXPECT_TRUE(rise["mystery"].asBool());
+}
+
 TEST_F(Company, TheCoffersFillByTheHourUpToTheirTop) {
     const Value opening = ok(200, kFull)["coffers"];
     EXPECT_GT(opening["profit"].asInt(), 0);

@@ -172,12 +172,30 @@ Outcome finish_task(Call& call, int id, int rating) {
     return outcome;
 }
 
+// The mystery events open with a given task, and a further set with each phase that has one of its own: the building
+// then shows what was unlocked.
+bool opens_mystery(Call& call, int id, const Outcome& outcome) {
+    Player& player = call.player();
+    const Value& opening = terms()["mystery"];
+    if (player.number("mystery") == 0 && id >= opening["task"].asInt()) {
+        player["mystery"] = 1;
+        return true;
+    }
+    if (!outcome.levelup || player.number("mystery") == 0) return false;
+    const int phase = phase_of(player);
+    for (const Value& opens : opening["phases"]) {
+        if (opens.asInt() == phase) return true;
+    }
+    return false;
+}
+
 Value commit_mission(Call& call) {
     Player& player = call.player();
     const int id = call.number("id");
     const Value& task = task_at(call, id);
     const int rating = std::clamp(player.outfit().stars(tags_of(task)), 1, 5);
     const Outcome outcome = finish_task(call, id, rating);
+    const bool mystery = opens_mystery(call, id, outcome);
     std::string clothes;
     const std::string prize = task["clothes"].asString();
     if (rating == 5 && prize.size() >= 2 && player.add_clothes(to_int(task["clothes"]))) clothes = prize;
@@ -187,7 +205,7 @@ Value commit_mission(Call& call) {
                                                  {"energy", call.record("custom")["mission_c"]},
                                                  {"clothes", clothes},
                                                  {"levelup", outcome.levelup},
-                                                 {"mystery", false}})}}));
+                                                 {"mystery", mystery}})}}));
 }
 
 // A mini-game's score, or the friends added or clothes bought, against the type's thresholds.

@@ -126,6 +126,10 @@ void BuildingLayer::on_enter() {
     observe(reply_name(200), [this] { open_interior(); });
     observe(notify::kBuildingDisappear, [this] { start_shaking(1); });
     observe(notify::kUpdateBoxStatus, [this] { createCompanyRewardIcon(); });
+    // A refused request has no reply of its own: the building takes taps again.
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (pending && (cid.is_null() || cid.as_int() == 200)) asked = pending = false;
+    });
     if (phaseUp) {
         report_phase_up();
         busy = true;
@@ -186,23 +190,20 @@ void BuildingLayer::building_touch_callback() {
 }
 
 void BuildingLayer::show_building() {
-    if (Loading2::Inst()->is_waiting()) return;
-    asked = true;
+    // Another wait on the screen sends nothing: a tap that led here may try again, unless the coffers are asked for.
+    if (Loading2::Inst()->is_waiting()) {
+        asked = pending;
+        return;
+    }
+    asked = pending = true;
     Loading2::Inst()->show_loading();
     NetManager::Inst()->coffers_info_200(!store().getCoffers()->getHasInitTemplate());
-    // A refused request leaves no reply of its own: take the taps back once the wait has ended.
-    every(0.2f, "await_200", [this] {
-        if (Loading2::Inst()->is_waiting()) return;
-        cancel("await_200");
-        asked = false;
-    });
 }
 
 void BuildingLayer::open_interior() {
-    cancel("await_200");
     Loading2::Inst()->remove();
     cancel("shake");
-    asked = false;
+    asked = pending = false;
     Scene* running = scene();
     if (!running) return;
     // With full coffers the phase-up's end and the hub's own entry may both ask; one interior is enough.
@@ -264,6 +265,13 @@ void BuildingLayer::createCompanyRewardIcon() {
         buttons.push_back(pack_button("pic/building/progress/pack_2_taken.png"));
     }
     if (!buttons.empty()) icon.add(Menu::at_origin(buttons), 0);
+}
+
+bool BuildingLayer::shows_phase_up() const {
+    for (const Ref<Node>& node : children()) {
+        if (dynamic_cast<UpgradeLayer*>(node.get())) return true;
+    }
+    return false;
 }
 
 void BuildingLayer::show_phase_up() {

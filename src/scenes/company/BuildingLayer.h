@@ -23,6 +23,8 @@ public:
     void show_building();
     void createCompanyRewardIcon();
     bool is_busy() const { return busy; }
+    /// A phase-up overlay stands over the building, holding every touch and the back key.
+    bool shows_phase_up() const;
     Sprite* building() const { return building_; }
 
 private:
@@ -42,7 +44,9 @@ private:
     int phase = 0;
     bool phaseUp = false;
     bool busy = false;
+    /// A tap is being answered; `pending` while the coffers are asked for.
     bool asked = false;
+    bool pending = false;
     Weak<Sprite> building_;
     Weak<Sprite> cloud1, cloud2;
     std::array<Weak<Sprite>, 4> birds;

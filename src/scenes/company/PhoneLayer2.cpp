@@ -4,6 +4,7 @@
 
 #include "core/AppUtil.h"
 #include "core/AudioManager.h"
+#include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/StoryComp.h"
 #include "engine/Log.h"
@@ -38,7 +39,7 @@ Ref<PhoneLayer2> PhoneLayer2::create() {
     auto layer = make<PhoneLayer2>();
     layer->set_touch_enabled(true);
     layer->set_swallows_touches(true);
-    if (store().current_guide_step() == kGuidePhoneStep) {
+    if (store().current_guide_step() == kGuidePhoneStep && store().getOpenGuideBool9()) {
         layer->add(GuideLayer::create_with_guide(kGuidePhoneStep), GuideLayer::kDepth, GUIDE_LAYER_TAG);
     }
     layer->creat_view();
@@ -178,7 +179,7 @@ void PhoneLayer2::on_back_key() {
 void PhoneLayer2::on_enter() {
     BaseScene::on_enter();
     observe(reply_name(500), [this] { _500CallBack(); });
-    observe("Guide_quCallBack", [this] { quCallBack(); });
+    observe(notify::kGuideQuCallBack, [this] { quCallBack(); });
 }
 
 void PhoneLayer2::on_exit() {

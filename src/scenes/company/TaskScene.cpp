@@ -281,6 +281,8 @@ void TaskScene::backCallBack() {
 
 void TaskScene::on_back_key() {
     if (store().current_guide_step() != 0) return;
+    // The overlay of a phase-up keeps the key from the hub below, also before it takes the key itself.
+    if (auto* building = child<BuildingLayer>(kBuildingTag); building && building->shows_phase_up()) return;
     backCallBack();
 }
 
@@ -310,19 +312,20 @@ void TaskScene::open_dialogue() {
     store().onEvent("引导事件", "引导界面", "完成引导第2步");
     company::show_wait();
     NetManager::Inst()->update_guide_905(player.getGuide());
+    awaiting905 = true;
+}
+
+void TaskScene::report_refused() {
     // A refused report ends the wait without a reply: the bar and the list come back, so the task can be opened again.
-    every(0.2f, "await_905", [this] {
-        if (Loading2::Inst()->is_waiting()) return;
-        cancel("await_905");
-        openBaseScene();
-        if (requirement_bar_) requirement_bar_->set_visible(true);
-        historyMode = false;
-        current_phase_view();
-    });
+    awaiting905 = false;
+    openBaseScene();
+    if (requirement_bar_) requirement_bar_->set_visible(true);
+    historyMode = false;
+    current_phase_view();
 }
 
 void TaskScene::_905CallBack() {
-    cancel("await_905");
+    awaiting905 = false;
     if (step8) return;
     if (store().getPlayer()->getGuide() == 3) store().onEvent("引导事件", "引导界面", "进入引导第3步");
     stage().replace_scene(TaskStoryScene::scene());
@@ -448,6 +451,9 @@ void TaskScene::on_enter() {
     observe(notify::kTaskExitView, [this] { exit_view(); });
     observe(reply_name(905), [this] { _905CallBack(); });
     observe(notify::kGuide905status, [this] { step8 = true; });
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (awaiting905 && (cid.is_null() || cid.as_int() == 905)) report_refused();
+    });
     observe(notify::kGuidePhoneCallBack, [this] { phoneCallBack(); });
     if (levelup_) observe(notify::kPhaseUpFinished, [this] { phase_up_finished(); });
     if (makeup_) {

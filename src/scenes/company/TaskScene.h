@@ -48,6 +48,7 @@ private:
     void exit_view();
     void open_dialogue();
     void _905CallBack();
+    void report_refused();
     void decide_phone();
     void ring_phone(bool walking);
     void phone_rings(Node& phone);
@@ -61,6 +62,7 @@ private:
     bool waiting_phase_up = false;
     int dueChapter = -1;
     bool step8 = false;
+    bool awaiting905 = false;
     Weak<Node> container_;
     Weak<Menu> back_menu_;
     Weak<Button> back_button_;

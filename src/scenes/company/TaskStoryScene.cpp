@@ -184,7 +184,7 @@ void TaskStoryScene::add_task_box() {
     const int position = taskNumber + kCatalogueOffset[phase - 1];
     const Value& catalogue = ConfigManager::Inst()->mission();
     if (position < 0 || position >= catalogue.size()) {
-        log_warning("no catalogue record at {} for phase {} task {}", position, phase, taskNumber);
+        after(0, "abandon", [this, position] { abandon(fmt::format("no catalogue record at {}", position)); });
         return;
     }
     const Value& record = catalogue[position];
@@ -505,12 +505,14 @@ void TaskStoryScene::ask(int cid) {
         default:
             break;
     }
+    awaiting = cid;
+}
+
+void TaskStoryScene::request_gave_up(const Value& cid) {
     // A refusal ends the wait without a reply of its own: the start button comes back then.
-    every(0.2f, "await", [this] {
-        if (Loading2::Inst()->is_waiting() || leaving) return;
-        cancel("await");
-        if (start_button) start_button->set_enabled(true);
-    });
+    if (awaiting == 0 || leaving || (!cid.is_null() && cid.as_int() != awaiting)) return;
+    awaiting = 0;
+    if (start_button) start_button->set_enabled(true);
 }
 
 void TaskStoryScene::startCallBack() {
@@ -653,9 +655,11 @@ void TaskStoryScene::backCallBack() {
         man_holder->run(home(0.8f));
         return;
     }
-    // A line without a second character, or without staging, leaves as a line of the girl alone does.
-    box_holder->run(box_out());
-    man_holder->run(home(0.4f));
+    // A line without a second character, or without staging, leaves as a line of the girl alone does: the box goes
+    // first and takes the screen with it, while the girl is still on her way back.
+    box_holder->run(act::sequence({box_out(), act::delay(0.2f), act::call(guarded([this] { goTaskScene(); }))}));
+    man_holder->run(
+        act::sequence({act::delay(0.4f), act::together({act::move_to(0.4f, {0, 0}), act::scale_to(0.4f, 1)})}));
 }
 
 void TaskStoryScene::goTaskScene() {
@@ -665,6 +669,8 @@ void TaskStoryScene::goTaskScene() {
 
 void TaskStoryScene::on_back_key() {
     if (store().current_guide_step() != 0) return;
+    // The review takes the key a moment after it opens; until then the key leaves nothing.
+    if (child<Node>(kReviewTag)) return;
     backCallBack();
 }
 
@@ -677,6 +683,7 @@ void TaskStoryScene::on_enter() {
     observe(reply_name(704), [this] { _704CallBack(); });
     observe(reply_name(600), [this] { _600CallBack(); });
     observe(notify::kTaskLabelColorFhCallBack, [this] { LabelColorFhCallBack(); });
+    observe(notify::kRequestGaveUp, [this](const Value& cid) { request_gave_up(cid); });
     if (makeup_) {
         DisplayManager::Inst()->setZRSpr(makeup_.get());
         DisplayManager::Inst()->blink();

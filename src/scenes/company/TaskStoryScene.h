@@ -70,6 +70,7 @@ private:
     void clear_game_flags();
     void to_wardrobe();
     void ask(int cid);
+    void request_gave_up(const Value& cid);
     void abandon(const std::string& why);
     void _400CallBack();
     void _600CallBack();
@@ -92,6 +93,8 @@ private:
     bool quanShown = false;
     bool fastForwardOn = false;
     bool leaving = false;
+    /// The request whose answer the start button waits for; 0 when none.
+    int awaiting = 0;
     std::string labelPage;
     int pageLineCount = 0;
 
