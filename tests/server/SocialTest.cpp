@@ -79,6 +79,20 @@ TEST_F(Social, ABlessingRaisesNoScoreBelowOne) {
     EXPECT_EQ(ok(825)["competition"]["score"], own["score"].asInt() + 5);
 }
 
+TEST_F(Social, AWaitingOpponentWithoutClothesIsDressedAsAPlayer) {
+    const Session bea = join("Bea");
+    for (const std::string& id : {bea.sid, std::string("p9")}) {
+        set("duel.opponent", object({{"id", id}, {"nickname", "對手"}, {"s_match", 10}}));
+        const Value opponent = ok(827)["opponent"];
+        EXPECT_EQ(opponent["nickname"], "對手") << id;
+        EXPECT_EQ(opponent["s_match"], 10) << id;
+        ASSERT_TRUE(opponent["ondress"].isObject()) << id;
+        EXPECT_EQ(ok(827)["opponent"]["ondress"], opponent["ondress"]) << id;
+    }
+    // Someone no list names wears a made-up player's clothes.
+    EXPECT_NE(ok(827)["opponent"]["ondress"]["3"].asInt() % 10000, 0);
+}
+
 TEST_F(Social, DuelsAreFreeThenPaidThenOverForTheDay) {
     const Value lobby = ok(820);
     const int limit = lobby["theme"]["start_limit"].asInt();

@@ -154,8 +154,25 @@ void draw_opponent(Call& call) {
     duel["luck"] = roll_luck(call);
 }
 
+// An opponent set aside without her clothes wears those of the player she is, or else those of a made-up player.
+void dress_opponent(Call& call, Value& opponent) {
+    if (!opponent.isObject() || opponent.isMember("ondress")) return;
+    Player* wearer = call.find_player(opponent["id"].asString());
+    if (!wearer) {
+        auto crowd = call.named_players();
+        std::erase_if(crowd, [](const Player* player) { return !player->is_made_up(); });
+        if (crowd.empty()) return;
+        std::size_t seed = 0;
+        for (const char letter : opponent["id"].asString()) seed = seed * 31 + static_cast<unsigned char>(letter);
+        wearer = crowd[seed % crowd.size()];
+    }
+    opponent = merged(opponent, duel_outfit(call, *wearer).record());
+}
+
 Value opponent_reply(Call& call) {
-    return call.reply({"player", "competition"}, object({{"opponent", call.player()["duel"]["opponent"]}}));
+    Value& opponent = call.player()["duel"]["opponent"];
+    dress_opponent(call, opponent);
+    return call.reply({"player", "competition"}, object({{"opponent", opponent}}));
 }
 
 Value search(Call& call) {

@@ -74,6 +74,8 @@ private:
     void creatZhufu(Button& blessing);
     void creat_Man1();
     void creat_Man2();
+    /// A side's figure in its clipping frame.
+    Ref<ClipStencil> figure(bool own, const OutfitDictionary& outfit);
     void creatAnimation();
     void initClothes(Node& clip, float x, float y, float scale, bool flip, const OutfitDictionary& outfit);
     void show_opponent();

@@ -19,7 +19,6 @@ namespace {
 constexpr Color kNameColor{109, 98, 96};
 constexpr float kDigitX = 0.17f;
 constexpr int kHighestRank = 999;
-constexpr float kNarrowDigit = 0.6f;
 constexpr auto kAdd = "pic/haoyoupaihang/addFriend.png";
 constexpr auto kAdded = "pic/haoyoupaihang/add_finish.png";
 
@@ -97,9 +96,7 @@ void RankListCell::add_rank_digits(Node& parent, int rank, float x0, float y) {
     const std::vector<float> places = digit_places(rank, x0);
     const std::string digits = std::to_string(rank);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        Sprite* digit = parent.add_at(getNumSprite(digits[i] - '0'), {places[i], y});
-        // Two or three digits share the room of one.
-        if (places.size() > 1) digit->set_scale(kNarrowDigit);
+        parent.add_at(getNumSprite(digits[i] - '0'), {places[i], y});
     }
 }
 

@@ -64,13 +64,17 @@ RankListView::RankListView() {
     };
 }
 
+void RankListView::setDatasource(RankSource source) {
+    source_ = std::move(source);
+}
+
 int RankListView::count() const {
-    return static_cast<int>(duel_ ? duellists_.size() : profiles_.size());
+    return static_cast<int>(std::visit([](const auto& list) { return list.size(); }, source_));
 }
 
 RankEntry RankListView::entry(int index) const {
     if (index < 0 || index >= count()) return own_entry();
-    return duel_ ? RankEntry::of(*duellists_[index]) : RankEntry::of(*profiles_[index]);
+    return std::visit([index](const auto& list) { return RankEntry::of(*list[index]); }, source_);
 }
 
 RankEntry RankListView::own_entry() const {
@@ -100,12 +104,10 @@ int RankListView::own_index() const {
 void RankListView::onTitleToggle(Toggle* /*toggle*/) {
     AudioManager::Inst()->comfirm_effect();
     duel_ = !duel_;
-    profiles_.clear();
-    duellists_.clear();
     if (duel_) {
-        duellists_ = store().getCompetition()->getRanklist();
+        setDatasource(store().getCompetition()->getRanklist());
     } else {
-        profiles_ = store().getRanking()->ranking();
+        setDatasource(store().getRanking()->ranking());
     }
     updateSelfPlate(own_index());
     if (count() > 0) {
@@ -156,10 +158,10 @@ void RankListView::build_cell(Node& cell, int index) {
 
 Ref<RankListCell> RankListView::createItemCell(int index) {
     auto row = RankListCell::create(kRowPictures[std::min(index, 3)]);
-    if (duel_) {
-        row->configCompetition(index, *duellists_[index], kRow.width, kRow.height);
+    if (const auto* duellists = std::get_if<1>(&source_)) {
+        row->configCompetition(index, *(*duellists)[index], kRow.width, kRow.height);
     } else {
-        row->configShower(index, *profiles_[index], kRow.width, kRow.height);
+        row->configShower(index, *std::get<0>(source_)[index], kRow.width, kRow.height);
     }
     return row;
 }
@@ -277,12 +279,8 @@ void RankListView::tobeFriend_callback_803() {
 
 void RankListView::mark_added(const std::string& id) {
     for (int index = 0; index < count(); ++index) {
-        if (duel_ ? duellists_[index]->getId() != id : profiles_[index]->getShowID() != id) continue;
-        if (duel_) {
-            duellists_[index]->setAdded(true);
-        } else {
-            profiles_[index]->setAdded(true);
-        }
+        if (entry(index).id != id) continue;
+        std::visit([index](const auto& list) { list[index]->setAdded(true); }, source_);
         table_->refresh_cell(index);
     }
 }

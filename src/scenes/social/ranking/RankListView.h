@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -14,6 +15,9 @@
 #include "scenes/social/ranking/RankListCell.h"
 
 namespace vardel {
+
+/// The list a ranking shows: the popularity profiles or the duel entries.
+using RankSource = std::variant<std::vector<std::shared_ptr<ShowComp>>, std::vector<std::shared_ptr<CompetitionItem>>>;
 
 class RankListView : public Layer {
 public:
@@ -28,6 +32,10 @@ public:
 
     static Ref<RankListView> create() { return make<RankListView>(); }
     RankListView();
+
+    /// The list shown, held as it was when it was set.
+    virtual const RankSource& getDatasource() const { return source_; }
+    virtual void setDatasource(RankSource source);
 
     /// Switches the ranking; the screen calls it once without a toggle, which shows the duel ranking.
     void onTitleToggle(Toggle* toggle = nullptr);
@@ -66,9 +74,7 @@ private:
     /// The own index in the list shown; -1 when she is not in it, or the list has not arrived.
     int own_index() const;
 
-    // One of the two is the list shown, held as it was when the tab was switched.
-    std::vector<std::shared_ptr<ShowComp>> profiles_;
-    std::vector<std::shared_ptr<CompetitionItem>> duellists_;
+    RankSource source_;
     bool duel_ = false;
     TableView* table_;
     int selected_ = 0;

@@ -100,5 +100,21 @@ TEST_F(Rankings, TheAnswerMarksThePlayerWhoWasAskedNotTheSelectedRow) {
     EXPECT_TRUE(find_text(scene, "成功添加好友~!"));
 }
 
+TEST_F(Rankings, TheListSetIsShownUntilTheNextOneEvenWhenAnAnswerReplacesTheStoredList) {
+    duellists(R"([{"id": "a", "nickname": "甲", "score": 30}, {"id": "b", "nickname": "乙", "score": 20}])");
+    RankListView* view = open();
+    duellists(R"([{"id": "z", "nickname": "新", "score": 99}])");
+    EXPECT_EQ(view->count(), 2);
+    EXPECT_EQ(std::get<1>(view->getDatasource())[1]->getNickname(), "乙");
+
+    view->setDatasource(DataManager::Inst()->getCompetition()->getRanklist());
+    view->reload();
+    frames(1);
+    EXPECT_EQ(view->count(), 1);
+    EXPECT_EQ(view->entry(0).id, "z");
+    EXPECT_TRUE(find_text(scene, "新"));
+    EXPECT_FALSE(find_text(scene, "乙"));
+}
+
 }  // namespace
 }  // namespace vardel
