@@ -181,4 +181,17 @@ void store_animation(const std::string& key, std::string_view pattern, int first
     pictures().store_animation(key, std::move(animation));
 }
 
+void add_name_plates(Node& layer, const std::string& own, const std::string& opponent) {
+    constexpr Color kNameColor{191, 71, 99};
+    const DisplayManager& display = *DisplayManager::Inst();
+    for (const bool left : {true, false}) {
+        auto plate = Sprite::create("res/pic/pk/pk_kuang7.png");
+        plate->set_flipped_x(!left);
+        plate->set_anchor({0.5f, 1});
+        plate->add_at(Label::create(left ? own : opponent, font(27), kNameColor, {0.8f * plate->width(), 27}),
+                      plate->at(left ? 0.56f : 0.45f, 0.5f));
+        layer.add_at(plate, {(left ? 0.22f : 0.78f) * display.W(), display.H() - 15}, 5);
+    }
+}
+
 }  // namespace vardel::duel

@@ -69,6 +69,9 @@ Ref<ClipStencil> figure_clip(std::string_view stencil, float scale, Vec2 positio
 /// The body, the face and the outfit, centred on (x, y) in the clip.
 void draw_figure(Node& clip, float x, float y, float scale, bool flip, const OutfitDictionary& outfit);
 
+/// The two players' name plates along the top, the own one on the left.
+void add_name_plates(Node& layer, const std::string& own, const std::string& opponent);
+
 /// The frames of an animation, each the same size from the corner of its picture.
 void store_animation(const std::string& key, std::string_view pattern, int first, int last, Size frame, float delay);
 

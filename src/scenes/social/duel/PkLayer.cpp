@@ -21,7 +21,6 @@ namespace {
 
 using duel::Category;
 
-constexpr Color kNameColor{191, 71, 99};
 constexpr Color kBlessingColor{231, 161, 127};
 constexpr float kFigureScale = 1.05f;
 constexpr auto kCounterDigits = "res/pic/pk/pk_number1.png";
@@ -152,17 +151,7 @@ void PkLayer::creat_view() {
 }
 
 void PkLayer::creat_nameKuang() {
-    const DisplayManager& display = *DisplayManager::Inst();
-    for (const bool own : {true, false}) {
-        auto plate = Sprite::create("res/pic/pk/pk_kuang7.png");
-        plate->set_flipped_x(!own);
-        plate->set_anchor({0.5f, 1});
-        const CompetitionItem* entry = own ? own_.get() : opponent_.get();
-        plate->add_at(
-            Label::create(entry ? entry->getNickname() : "", duel::font(27), kNameColor, {0.8f * plate->width(), 27}),
-            plate->at(own ? 0.56f : 0.45f, 0.5f));
-        add_at(plate, {(own ? 0.22f : 0.78f) * display.W(), display.H() - 15}, 5);
-    }
+    duel::add_name_plates(*this, own_ ? own_->getNickname() : "", opponent_ ? opponent_->getNickname() : "");
 }
 
 void PkLayer::creat_zhufuKuang() {
