@@ -178,8 +178,9 @@ void TrystView::whenRightInputCompleted() {
 
 void TrystView::appearDialog() {
     table->reload();
-    // Once the rows fill the list, the newest stays in view at the bottom.
-    if (row_count() * kRowSize.height > table->height()) table->scroll_to_end();
+    // Once the rows are taller than the list, its offset goes below zero: bringing it back to zero keeps the
+    // newest rows in view at the bottom.
+    if (const Vec2 offset = table->offset(); offset.y < 0) table->set_offset({offset.x, 0});
     after(kAppear, "appeared", [] { post(kAppeared); });
 }
 
