@@ -195,6 +195,7 @@ Ref<TrystScene> TrystScene::create(const std::string& id) {
 bool TrystScene::init(const std::string& id) {
     index = 0;
     lines = TrystData::create(ConfigManager::Inst()->trystDialog(id));
+    shown.assign(static_cast<std::size_t>(lines->size()), false);
     view = add(TrystView::create(id));
     auto back =
         Button::create("pic/tryst/tryst_btn_goback.png", "pic/tryst/tryst_btn_goback.png", [this] { onBtnGoback(); });
@@ -236,13 +237,10 @@ void TrystScene::playing() {
     dialogState.transform(TrystDialogState::StatePlaying);
     const Value line = lines->fetchDialog(index);
     view->insertDialog(line["nameID"].as_string() != kPlayer, line["said"].as_string());
-    const int next = std::atoi(line["next"].as_string().c_str());
-    // A "next" that names no line, or the line itself, ends the chat here.
-    if (next != -1 && (next < 0 || next >= lines->size() || next == index)) {
-        log_warning("a date's line {} names {} after it", index, next);
-        index = -1;
-        return;
-    }
+    shown[index] = true;
+    const int next = lines->next_after(index, shown);
+    if (next == -1 && line["next"].as_string() != "-1")
+        log_warning("a date's line {} names no new line after it", index);
     index = next;
 }
 
