@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Json.h"
+#include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
 #include "data/LoginComp.h"
@@ -171,15 +172,18 @@ TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
     scene->add(panel);
     pass(1.5f);
     tap({320, 40});
-    EXPECT_TRUE(store->getTaskGameBool2()) << "the bar is still filling";
+    EXPECT_FALSE(panel->is_reporting()) << "the bar is still filling";
     pass(0.6f);
     ASSERT_TRUE(panel->anim_done());
     tap({320, 568});
-    EXPECT_TRUE(store->getTaskGameBool2()) << "a tap on the panel keeps it";
+    EXPECT_FALSE(panel->is_reporting()) << "a tap on the panel keeps it";
     tap({320, 40});
-    // The task is reported with the first flag, and the flags go with the report so that it is made once.
-    EXPECT_FALSE(store->getTaskGameBool2());
-    EXPECT_FALSE(store->getTaskGameBool5());
+    EXPECT_TRUE(panel->is_reporting());
+    // The flags stay until the task is taken as done, so that a refused report can be made again.
+    EXPECT_TRUE(store->getTaskGameBool2());
+    post(notify::kRequestGaveUp, Value(605));
+    EXPECT_FALSE(panel->is_reporting());
+    EXPECT_TRUE(panel->parent()) << "a refused report leaves the panel up";
 }
 
 }  // namespace

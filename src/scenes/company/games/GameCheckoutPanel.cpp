@@ -27,6 +27,7 @@ constexpr Size kDigit{14, 20};
 constexpr Color kLabelColor{223, 154, 154};
 // The extra-mission types that the task hub knows the three games by.
 constexpr int kCatsType = 2, kColoursType = 3, kRubbishType = 5;
+constexpr int kReportCommand = 605;
 
 std::string picture(const char* name) {
     return std::string(kPanel) + name;
@@ -117,7 +118,10 @@ bool GameCheckoutPanel::initWithScore(const std::string&, int score, int best, c
 
 void GameCheckoutPanel::on_enter() {
     Layer::on_enter();
-    observe(reply_name(605), [this] { _605CallBack(); });
+    observe(reply_name(kReportCommand), [this] { _605CallBack(); });
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (cid.is_null() || cid.as_int() == kReportCommand) reporting = false;
+    });
     set_touch_enabled(true);
     set_swallows_touches(true);
     do_enter();
@@ -172,17 +176,18 @@ void GameCheckoutPanel::remove() {
         return;
     }
     const int type = cats ? kCatsType : colours ? kColoursType : kRubbishType;
-    // The task is reported once: the flags go as it is sent, and the reply (or a refusal) leaves this screen.
+    // One report at a time: a second close while it is on its way sends nothing. A refused report leaves the
+    // panel as it was, so that the next close reports the task again.
     reporting = true;
-    store.setTaskGameBool2(false);
-    store.setTaskGameBool3(false);
-    store.setTaskGameBool5(false);
     company::show_wait();
     NetManager::Inst()->commit_extra_mission_605(store.getTaskTempID(), type, score_);
-    observe(notify::kRequestGaveUp, [] { company::open_task_hub(false); });
 }
 
 void GameCheckoutPanel::_605CallBack() {
+    DataManager& store = *DataManager::Inst();
+    store.setTaskGameBool2(false);
+    store.setTaskGameBool3(false);
+    store.setTaskGameBool5(false);
     company::end_wait();
     DataManager::Inst()->setTaskPhase(DataManager::Inst()->getPlayer()->phase);
     company::open_task_hub(false);

@@ -31,6 +31,8 @@ public:
 
     void remove();
     bool anim_done() const { return animDone; }
+    /// A report of the task is on its way.
+    bool is_reporting() const { return reporting; }
 
 private:
     bool initWithScore(const std::string& game, int score, int best, const Value& record);

@@ -29,6 +29,7 @@ struct Letter {
     int jumps2;
 };
 
+constexpr int kScoreCommand = 707;
 constexpr Letter kLetters[] = {
     {"res/pic/game/color/a_star_s.png", {0.3f, 0.85f}, 0.4f, {0.3f, 80}, 1, {0.2f, 40}, 2},
     {"res/pic/game/color/a_star_t.png", {0.4f, 0.9f}, 0.45f, {0.4f, 90}, 2, {0.35f, 50}, 1},
@@ -98,7 +99,9 @@ std::string misses_text(int misses) {
 }
 
 void commit_score(Node& layer, const std::string& game, int score) {
-    layer.observe(notify::kRequestGaveUp, [] {
+    // Only the score's own failure leaves the game; a refused task report belongs to the result panel.
+    layer.observe(notify::kRequestGaveUp, [](const Value& cid) {
+        if (!cid.is_null() && cid.as_int() != kScoreCommand) return;
         DataManager& store = *DataManager::Inst();
         if (store.getTaskGameBool2() || store.getTaskGameBool3() || store.getTaskGameBool5()) {
             company::open_task_hub(false);

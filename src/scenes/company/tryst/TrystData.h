@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Prelude.h"
 
@@ -16,6 +17,9 @@ public:
     /// The line at the index, or null when there is none or it is not a dictionary.
     Value fetchDialog(int index) const;
     int size() const { return lines_.is_array() ? lines_.size() : 0; }
+    /// The index of the line that follows the one at `index`, or -1 when the chat ends there: at a "next" of
+    /// "-1", and also at one that names no line or a line already shown, which would go round for ever.
+    int next_after(int index, const std::vector<bool>& shown) const;
 
 private:
     Value lines_;

@@ -217,6 +217,7 @@ void TrystRewardPanel::chooseRewardDisplay() {
         // A reward of no known kind shows nothing, and a tap still closes the panel.
         log_warning("a date's reward of the unknown kind {}", type_);
         revealed = true;
+        nothingWon = true;
         return;
     }
     picture = box->add_at(Sprite::create(won), {boxSize.width / 2, boxSize.height / 2}, 10);
@@ -234,7 +235,7 @@ void TrystRewardPanel::showLightAndRewardNum() {
 }
 
 bool TrystRewardPanel::on_touch_began(const Touch& touch) {
-    if (revealed && !box->stage_bounds().contains(touch.location)) remove();
+    if (nothingWon || (revealed && !box->stage_bounds().contains(touch.location))) remove();
     return true;
 }
 

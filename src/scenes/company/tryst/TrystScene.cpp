@@ -178,8 +178,9 @@ void TrystView::whenRightInputCompleted() {
 
 void TrystView::appearDialog() {
     table->reload();
-    // Once the rows fill the list, the newest stays in view at the bottom.
-    if (row_count() * kRowSize.height > table->height()) table->scroll_to_end();
+    // Once the rows are taller than the list, its offset goes below zero: bringing it back to zero keeps the
+    // newest rows in view at the bottom.
+    if (const Vec2 offset = table->offset(); offset.y < 0) table->set_offset({offset.x, 0});
     after(kAppear, "appeared", [] { post(kAppeared); });
 }
 
@@ -194,6 +195,7 @@ Ref<TrystScene> TrystScene::create(const std::string& id) {
 bool TrystScene::init(const std::string& id) {
     index = 0;
     lines = TrystData::create(ConfigManager::Inst()->trystDialog(id));
+    shown.assign(static_cast<std::size_t>(lines->size()), false);
     view = add(TrystView::create(id));
     auto back =
         Button::create("pic/tryst/tryst_btn_goback.png", "pic/tryst/tryst_btn_goback.png", [this] { onBtnGoback(); });
@@ -235,13 +237,10 @@ void TrystScene::playing() {
     dialogState.transform(TrystDialogState::StatePlaying);
     const Value line = lines->fetchDialog(index);
     view->insertDialog(line["nameID"].as_string() != kPlayer, line["said"].as_string());
-    const int next = std::atoi(line["next"].as_string().c_str());
-    // A "next" that names no line, or the line itself, ends the chat here.
-    if (next != -1 && (next < 0 || next >= lines->size() || next == index)) {
-        log_warning("a date's line {} names {} after it", index, next);
-        index = -1;
-        return;
-    }
+    shown[index] = true;
+    const int next = lines->next_after(index, shown);
+    if (next == -1 && line["next"].as_string() != "-1")
+        log_warning("a date's line {} names no new line after it", index);
     index = next;
 }
 
