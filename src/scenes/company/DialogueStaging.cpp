@@ -1,5 +1,9 @@
 #include "scenes/company/DialogueStaging.h"
 
+#include <fmt/format.h>
+
+#include "ui/outfit/OutfitRenderer.h"
+
 namespace vardel::company {
 namespace {
 
@@ -22,6 +26,18 @@ Vec2 expression_place(int pose, Size size) {
         if (known.pose == pose) return size.at(known.x, known.y);
     }
     return {0, 0};
+}
+
+Sprite* stage_heroine(Node& holder, Vec2 body, Vec2 at, float scale, int expression) {
+    Sprite* face = OutfitRenderer::draw_body({&holder, body.x, body.y, 1.5f});
+    holder.set_position(at);
+    holder.set_scale(scale);
+    if (expression == 0 || !face) return face;
+    auto sprite = Sprite::create(fmt::format("res/pic/taskScene/biaoqing/{}.png", expression));
+    sprite->set_scale(0.6f);
+    sprite->set_flipped_x(true);
+    face->add_at(sprite, face->at(0.26f, 0.82f), {}, kExpression1Tag);
+    return face;
 }
 
 }  // namespace vardel::company

@@ -233,18 +233,8 @@ void TaskStoryScene::addButton() {
 }
 
 void TaskStoryScene::creat_Man(float x, float y, float scale) {
-    const Vec2 at = figure_anchor();
-    face = OutfitRenderer::draw_body({man_holder.get(), at.x, at.y, 1.5f});
-    man_holder->set_position({x, y});
-    man_holder->set_scale(scale);
-    const int expression = currentLine["Expression_1"].as_int();
-    if (expression != 0 && face) {
-        auto sprite = Sprite::create(fmt::format("{}{}.png", kExpressions, expression));
-        sprite->set_scale(0.6f);
-        sprite->set_flipped_x(true);
-        face->add_at(sprite, face->at(0.26f, 0.82f), {}, kExpression1Tag);
-        man_holder->set_z(kSpeakingDepth);
-    }
+    face = company::stage_heroine(*man_holder, figure_anchor(), {x, y}, scale, currentLine["Expression_1"].as_int());
+    if (face && currentLine["Expression_1"].as_int() != 0) man_holder->set_z(kSpeakingDepth);
 }
 
 void TaskStoryScene::initClothes() {

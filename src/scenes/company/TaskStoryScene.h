@@ -4,6 +4,7 @@
 // garment that five stars may win, or the task's styles.
 #pragma once
 
+#include "scenes/company/DialogueStaging.h"
 #include "ui/common/BaseScene.h"
 #include "ui/common/OVMessageBox.h"
 
@@ -17,7 +18,7 @@ public:
     static constexpr int kControlTag = 559240;
     static constexpr int kReviewTag = 10066329;
     static constexpr int kPoseTag = 489335;
-    static constexpr int kExpression1Tag = 279620;
+    static constexpr int kExpression1Tag = company::kExpression1Tag;
     static constexpr int kExpression2Tag = 349525;
     /// A task needs at least this much energy to start.
     static constexpr int kEnergyGate = 12;

@@ -162,18 +162,8 @@ void MysteryDialogScene::addButton() {
 }
 
 void MysteryDialogScene::creat_Man(float x, float y, float s) {
-    const Vec2 at = body_point();
-    face = OutfitRenderer::draw_body({heroine_node.get(), at.x, at.y, 1.5f});
-    heroine_node->set_position({x, y});
-    heroine_node->set_scale(s);
-    const int expression = currentLine["Expression_1"].as_int();
-    if (expression != 0 && face) {
-        auto sprite = Sprite::create(fmt::format("{}{}.png", kExpressions, expression));
-        sprite->set_scale(0.6f);
-        sprite->set_flipped_x(true);
-        face->add_at(sprite, face->at(0.26f, 0.82f), {}, kExpression1Tag);
-        heroine_node->set_z(kSpeakingDepth);
-    }
+    face = company::stage_heroine(*heroine_node, body_point(), {x, y}, s, currentLine["Expression_1"].as_int());
+    if (face && currentLine["Expression_1"].as_int() != 0) heroine_node->set_z(kSpeakingDepth);
 }
 
 void MysteryDialogScene::initClothes() {

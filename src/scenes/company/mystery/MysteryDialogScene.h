@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "scenes/company/DialogueStaging.h"
 #include "ui/common/BaseScene.h"
 
 namespace vardel {
@@ -12,7 +13,7 @@ namespace vardel {
 class MysteryDialogScene : public BaseScene {
 public:
     static constexpr int kReviewTag = 10066329;
-    static constexpr int kExpression1Tag = 279620;
+    static constexpr int kExpression1Tag = company::kExpression1Tag;
     static constexpr int kPoseTag = 489335;
     static constexpr int kExpression2Tag = 349525;
 
