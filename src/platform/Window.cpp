@@ -128,8 +128,13 @@ void Window::handle(const SDL_Event& event, Application& application) {
         case SDL_QUIT:
             return stage().quit();
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) set_minimised(true, application);
-            if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) set_minimised(false, application);
+            // A window that is unmapped rather than iconified, as without a window manager, is out of sight too.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                set_minimised(true, application);
+            }
+            if (!(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+                set_minimised(false, application);
+            }
             return;
         case SDL_MOUSEBUTTONDOWN:
             if (is_finger) stage().touch_began(on_stage(event.button.x, event.button.y));
