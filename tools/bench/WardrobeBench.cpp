@@ -87,12 +87,15 @@ int main(int argc, char** argv) {
     store->getPlayer()->phase = 5;
 
     Ref<ClothesScene> wardrobe;
-    const auto opening = timed([&] {
-        wardrobe = ClothesScene::create_with_type(2, 0, 0);
-        stage().replace_scene(Scene::with(wardrobe));
-        for (int i = 0; i < 3; ++i) stage().tick(kFrame);
-    });
-    fmt::print("opening and its first frames {:.3f} ms\n", std::chrono::duration<double, std::milli>(opening).count());
+    Times openings;
+    for (int i = 0; i < 20; ++i) {
+        openings.add(timed([&] {
+            wardrobe = ClothesScene::create_with_type(2, 0, 0);
+            stage().replace_scene(Scene::with(wardrobe));
+            for (int frame = 0; frame < 3; ++frame) stage().tick(kFrame);
+        }));
+    }
+    openings.print("opening and three frames");
     fmt::print("{} tops listed\n", store->getDataSource().size());
 
     // A card's middle, in stage points: the list hangs from the panel at the right edge.
