@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/TextInput.h"
 #include "platform/Sdl.h"
@@ -105,16 +106,29 @@ void Window::run(Application& application) {
     using Seconds = std::chrono::duration<float>;
     auto last_frame = Time::now();
     auto due = last_frame;
+    // The frame rate goes to the log now and then, as the benchmark reads it.
+    constexpr auto kRateEvery = std::chrono::seconds(5);
+    auto rate_since = last_frame;
+    int frames_drawn = 0;
     while (!stage().wants_to_quit()) {
         SDL_Event event;
         if (minimised_ && SDL_WaitEvent(&event)) handle(event, application);
         while (SDL_PollEvent(&event)) handle(event, application);
-        if (minimised_) continue;
+        if (minimised_) {
+            rate_since = Time::now();
+            frames_drawn = 0;
+            continue;
+        }
 
         const auto now = Time::now();
         stage().set_tilt(arrow_key_tilt());
         stage().tick(std::min(Seconds(now - std::exchange(last_frame, now)).count(), kLongestFrame));
         graphics_->draw_frame(stage().size(), [this] { stage().render(*graphics_); });
+        if (++frames_drawn; now - rate_since >= kRateEvery) {
+            log_info("window: {:.1f} frames a second", frames_drawn / Seconds(now - rate_since).count());
+            rate_since = now;
+            frames_drawn = 0;
+        }
 
         due = std::max(due + std::chrono::duration_cast<Time::duration>(Seconds(stage().frame_interval())), now);
         std::this_thread::sleep_until(due);
@@ -128,8 +142,13 @@ void Window::handle(const SDL_Event& event, Application& application) {
         case SDL_QUIT:
             return stage().quit();
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) set_minimised(true, application);
-            if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) set_minimised(false, application);
+            // A window that is unmapped rather than iconified, as without a window manager, is out of sight too.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                set_minimised(true, application);
+            }
+            if (!(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+                set_minimised(false, application);
+            }
             return;
         case SDL_MOUSEBUTTONDOWN:
             if (is_finger) stage().touch_began(on_stage(event.button.x, event.button.y));

@@ -86,9 +86,16 @@ int main(int argc, char** argv) {
     store->getClothes()->init_with_json(JsonValue(Value::dict({{"3", Value::array({30001, 30002})}})));
     store->getPlayer()->phase = 5;
 
-    auto wardrobe = ClothesScene::create_with_type(2, 0, 0);
-    stage().replace_scene(Scene::with(wardrobe));
-    for (int i = 0; i < 3; ++i) stage().tick(kFrame);
+    Ref<ClothesScene> wardrobe;
+    Times openings;
+    for (int i = 0; i < 20; ++i) {
+        openings.add(timed([&] {
+            wardrobe = ClothesScene::create_with_type(2, 0, 0);
+            stage().replace_scene(Scene::with(wardrobe));
+            for (int frame = 0; frame < 3; ++frame) stage().tick(kFrame);
+        }));
+    }
+    openings.print("opening and three frames");
     fmt::print("{} tops listed\n", store->getDataSource().size());
 
     // A card's middle, in stage points: the list hangs from the panel at the right edge.

@@ -9,6 +9,7 @@ void run_command(Rig& rig, Words words) {
         Commands all = arranging_commands();
         all.merge(playing_commands());
         all.merge(checking_commands());
+        all.merge(measuring_commands());
         return all;
     }();
     const auto found = commands.find(words.raw());

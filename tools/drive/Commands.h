@@ -25,6 +25,8 @@ Commands arranging_commands();
 Commands playing_commands();
 /// Look at the screen, the requests, the log and the server.
 Commands checking_commands();
+/// Time frames and read the memory, for the benchmark.
+Commands measuring_commands();
 
 void run_command(Rig& rig, Words words);
 
