@@ -98,6 +98,7 @@ Commands arranging_commands() {
         {"skip", {Any, [](Rig& rig, Words& words) { rig.skip(words.number()); }}},
         {"fail", {Any, fail_request}},
         {"reply", {Any, reply}},
+        {"network", {Any, disturb_network}},
         {"chat", {Any, chat}},
         {"phone", {Any, phone}},
     };

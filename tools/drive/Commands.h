@@ -28,6 +28,11 @@ Commands checking_commands();
 
 void run_command(Rig& rig, Words words);
 
+/// `monkey EVENTS [SEED]`: random input, and then the way back to the town.
+void play_at_random(Rig& rig, Words& words);
+/// `network PERCENT [SEED]`: that share of the requests goes wrong.
+void disturb_network(Rig& rig, Words& words);
+
 /// Opens a screen that nothing in the game opens.
 void open_screen(const std::string& name);
 

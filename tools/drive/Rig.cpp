@@ -175,6 +175,7 @@ void Rig::frame() {
     // A real server must not be outrun.
     if (!server_ && wire_->is_busy()) std::this_thread::sleep_for(std::chrono::duration<float>(interval));
     skip(interval);
+    wire_->advance(interval);
     stage().tick(interval);
 }
 

@@ -35,6 +35,7 @@ public:
     /// The arranged player, or else the one who registered last.
     std::string player();
 
+    std::uint32_t seed() const { return options_.seed; }
     void frame();
     void run_for(float seconds);
     void skip(double seconds);
