@@ -99,6 +99,7 @@ Commands arranging_commands() {
         {"fail", {Any, fail_request}},
         {"reply", {Any, reply}},
         {"network", {Any, disturb_network}},
+        {"damage", {BeforeLaunch, [](Rig& rig, Words& words) { rig.damage_resources(words.integer()); }}},
         {"chat", {Any, chat}},
         {"phone", {Any, phone}},
     };

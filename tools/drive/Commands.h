@@ -28,7 +28,7 @@ Commands checking_commands();
 
 void run_command(Rig& rig, Words words);
 
-/// `monkey EVENTS [SEED]`: random input, and then the way back to the town.
+/// `monkey EVENTS [SEED] [anywhere]`: random input, and then the way back to the town, unless it may end anywhere.
 void play_at_random(Rig& rig, Words& words);
 /// `network PERCENT [SEED]`: that share of the requests goes wrong.
 void disturb_network(Rig& rig, Words& words);

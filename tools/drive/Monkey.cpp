@@ -56,7 +56,7 @@ public:
     }
 
     /// Lets the requests end, and then presses back or taps a way back until the town shows.
-    void go_home() {
+    void go_home(bool ends_anywhere) {
         rig_.wire().disturb(0, 0);
         for (int step = 0; step < kLongestWayHome; ++step) {
             rig_.await("the requests to end", [this] { return !rig_.wire().is_busy(); });
@@ -64,7 +64,7 @@ public:
             if (vardel::Loading2::Inst()->is_waiting() && !rig_.wire().is_busy()) {
                 fail("the wait overlay stays up with no request out");
             }
-            if (!stage().is_changing_scene() && is_home()) return;
+            if (!stage().is_changing_scene() && (is_home() || ends_anywhere)) return;
             if (shows(kLogin)) {
                 log_in();
                 continue;
@@ -93,7 +93,15 @@ private:
         return {box.x + anywhere(box.width), box.y + anywhere(box.height)};
     }
 
+    /// With --trace, each event as the script line that comes nearest to it.
+    template <class... Args>
+    void note(fmt::format_string<Args...> format, Args&&... args) {
+        if (rig_.traces()) fmt::print("monkey> {}\n", fmt::format(format, std::forward<Args>(args)...));
+    }
+
     void touch(Vec2 from, Vec2 to, int steps) {
+        steps ? note("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y)
+              : note("tap {:.0f} {:.0f}", from.x, from.y);
         stage().touch_began(from);
         rig_.frame();
         for (int step = 1; step <= steps; ++step) {
@@ -111,16 +119,30 @@ private:
             case 1:
                 return touch(target(), random_point(), between(2, 12));
             case 2:
-                return stage().is_changing_scene() ? void() : stage().press_back();
+                if (stage().is_changing_scene()) return;
+                note("back");
+                return stage().press_back();
             case 3:
             case 4:
-                if (input) return input->insert(kTexts[between(0, kTexts.size() - 1)]);
-                break;
+                if (!input) break;
+                {
+                    const std::string& text = kTexts[between(0, kTexts.size() - 1)];
+                    note("type {}", text);
+                    return input->insert(text);
+                }
             case 5:
-                if (input) return between(0, 3) ? input->delete_backward() : input->insert("\n");
-                break;
-            case 6:
-                return rig_.run_for(anywhere(3));
+                if (!input) break;
+                if (between(0, 3)) {
+                    note("key backspace");
+                    return input->delete_backward();
+                }
+                note("key return");
+                return input->insert("\n");
+            case 6: {
+                const float seconds = anywhere(3);
+                note("wait {:.2f}", seconds);
+                return rig_.run_for(seconds);
+            }
             default:
                 break;
         }
@@ -169,13 +191,15 @@ private:
 
 void play_at_random(Rig& rig, Words& words) {
     const int events = words.integer();
-    const std::uint32_t seed = words.empty() ? rig.seed() : std::stoul(words.raw());
+    const std::uint32_t seed = words.at_number() ? std::stoul(words.raw()) : rig.seed();
+    // On a broken tree the town may be out of reach, as when the server's address is gone.
+    const bool ends_anywhere = words.peek() == "anywhere" && !words.raw().empty();
     fmt::print("monkey: {} events from seed {}\n", events, seed);
     std::fflush(stdout);
     rig.settle();
     Monkey monkey(rig, seed);
     monkey.play(events);
-    monkey.go_home();
+    monkey.go_home(ends_anywhere);
 }
 
 void disturb_network(Rig& rig, Words& words) {
