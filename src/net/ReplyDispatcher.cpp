@@ -41,8 +41,6 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body) {
     DataManager* store = DataManager::Inst();
     if (status != kHttpOk) {
         if (store->getHasLogin()) return http_response_error(fmt::format("status {}", status));
-        // The login screen must not open under the overlay of the request that failed: it would keep every touch.
-        shell().end_wait();
         return return_to_account_login({});
     }
     const JsonValue reply = JsonValue::parse(body).value_or(JsonValue());
