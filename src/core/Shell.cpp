@@ -7,6 +7,8 @@ namespace vardel {
 
 void Shell::return_to_login(LoginScreen screen, const std::string& message) {
     post(notify::kSessionEnded, screen == LoginScreen::Aggregator);
+    // The wait of the request that ended the session would follow onto the login screen and keep every touch.
+    end_wait();
     show_login(screen, message);
 }
 

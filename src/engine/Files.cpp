@@ -74,6 +74,10 @@ void Files::add_search_folder(std::string folder) {
     folders_.push_back(std::move(folder));
 }
 
+void Files::remove_search_folder(const std::string& folder) {
+    std::erase(folders_, folder);
+}
+
 void Files::set_cipher(std::string key, std::string signature) {
     key_ = std::move(key);
     signature_ = std::move(signature);

@@ -14,6 +14,7 @@ class Files {
 public:
     /// A folder that is a resource tree. "pic/a.png" and "res/pic/a.png" both name its pic/a.png.
     void add_search_folder(std::string folder);
+    void remove_search_folder(const std::string& folder);
     /// Files that begin with `signature` are XXTEA-enciphered with `key`.
     void set_cipher(std::string key, std::string signature);
     /// Where the game may write, with a closing slash.

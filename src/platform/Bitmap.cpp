@@ -8,7 +8,33 @@
 
 namespace platform {
 
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG";
+
+std::uint32_t word_at(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (unsigned char byte : bytes.substr(offset, 4)) value = value << 8 | byte;
+    return value;
+}
+
+/// Every chunk lies inside the file, and one ends it. A chunk that claims more than is there can keep the decoder
+/// reading the same bytes for ever.
+bool has_whole_chunks(std::string_view png) {
+    constexpr std::size_t kSignature = 8, kFrame = 12;
+    for (std::size_t at = kSignature; at + kFrame <= png.size();) {
+        const std::uint32_t length = word_at(png, at);
+        if (length > png.size() - at - kFrame) return false;
+        if (png.substr(at + 4, 4) == "IEND") return true;
+        at += kFrame + length;
+    }
+    return false;
+}
+
+}  // namespace
+
 Bitmap Bitmap::decode(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature) && !has_whole_chunks(bytes)) return {};
     SurfaceHandle loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     SurfaceHandle converted(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), kPixelFormat, 0) : nullptr);
     if (!converted) return {};
@@ -74,15 +100,11 @@ void Bitmap::unmultiply() {
 
 std::optional<engine::Size> png_size(std::string_view bytes) {
     constexpr std::size_t kWidthAt = 16, kHeightAt = 20, kSmallestFile = 45;
-    if (bytes.size() < kSmallestFile || !bytes.starts_with("\x89PNG") || !bytes.ends_with("IEND\xAE\x42\x60\x82")) {
+    if (bytes.size() < kSmallestFile || !bytes.starts_with(kPngSignature) || !bytes.ends_with("IEND\xAE\x42\x60\x82") ||
+        !has_whole_chunks(bytes)) {
         return {};
     }
-    const auto word = [&](std::size_t offset) {
-        std::uint32_t value = 0;
-        for (unsigned char byte : bytes.substr(offset, 4)) value = value << 8 | byte;
-        return value;
-    };
-    return engine::Size{word(kWidthAt), word(kHeightAt)};
+    return engine::Size{word_at(bytes, kWidthAt), word_at(bytes, kHeightAt)};
 }
 
 }  // namespace platform

@@ -11,9 +11,9 @@ using Replies = NetTest;
 TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
     const std::tuple<int, const char*, Texts, int> cases[] = {
         {200, R"({"code":5,"cid":101,"content":"no"})", {"end wait", "toast no"}, -1},
-        {200, R"({"code":5,"cid":901,"content":"!"})", {"end wait", "toast !", "account login!"}, 0},
-        {200, R"({"code":11000,"cid":101})", {"aggregator login"}, 1},
-        {500, R"({"code":0,"cid":101})", {"account login"}, 0},
+        {200, R"({"code":5,"cid":901,"content":"!"})", {"end wait", "toast !", "end wait", "account login!"}, 0},
+        {200, R"({"code":11000,"cid":101})", {"end wait", "aggregator login"}, 1},
+        {500, R"({"code":0,"cid":101})", {"end wait", "account login"}, 0},
         {200, R"({"code":5,"cid":101,"content":[]})", kGaveUp, -1},
         {200, R"({"code":"5","cid":101})", kGaveUp, -1},
         {200, R"({"code":4294967296,"cid":101})", kGaveUp, -1},
@@ -122,7 +122,7 @@ TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
     EXPECT_EQ(happened(), kGaveUp);
     reply(910, "null", 11000);
     pass(200, 1);
-    EXPECT_THAT(happened(), ElementsAre("aggregator login"));
+    EXPECT_THAT(happened(), ElementsAre("end wait", "aggregator login"));
 }
 
 TEST_F(Replies, TheSecretaryFollowsTheNews) {

@@ -86,7 +86,11 @@ TEST_F(GraphicsTest, ClipsNestAndMasksAndErasersFollowAlpha) {
 TEST_F(GraphicsTest, BrokenPicturesAreRefusedThoughDecodingIsLazy) {
     ASSERT_TRUE(picture({"rg"}));
     const std::string whole = file_bytes();
-    for (const std::string& bytes : {std::string(), std::string("no picture"), whole.substr(0, 48)}) {
+    // Cut off before its end chunk, and a first chunk that claims more bytes than the file holds.
+    std::string overlong = whole;
+    overlong[8] = '\x7f';
+    for (const std::string& bytes : {std::string(), std::string("no picture"), whole.substr(0, 48),
+                                     whole.substr(0, whole.size() - 12), overlong}) {
         EXPECT_FALSE(graphics->load(bytes));
     }
 }

@@ -98,6 +98,8 @@ Commands arranging_commands() {
         {"skip", {Any, [](Rig& rig, Words& words) { rig.skip(words.number()); }}},
         {"fail", {Any, fail_request}},
         {"reply", {Any, reply}},
+        {"network", {Any, disturb_network}},
+        {"damage", {BeforeLaunch, [](Rig& rig, Words& words) { rig.damage_resources(words.integer()); }}},
         {"chat", {Any, chat}},
         {"phone", {Any, phone}},
     };

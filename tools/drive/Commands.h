@@ -30,6 +30,11 @@ Commands measuring_commands();
 
 void run_command(Rig& rig, Words words);
 
+/// `monkey EVENTS [SEED] [anywhere]`: random input, and then the way back to the town, unless it may end anywhere.
+void play_at_random(Rig& rig, Words& words);
+/// `network PERCENT [SEED]`: that share of the requests goes wrong.
+void disturb_network(Rig& rig, Words& words);
+
 /// Opens a screen that nothing in the game opens.
 void open_screen(const std::string& name);
 

@@ -153,6 +153,7 @@ Commands playing_commands() {
         {"back", {Launched, back}},
         {"tilt", {Launched, [](Rig&, Words& words) { stage().set_tilt(read_point(words)); }}},
         {"open", {Launched, open}},
+        {"monkey", {Launched, play_at_random}},
         {"background", {Launched, [](Rig& rig, Words&) { rig.application().enter_background(); }}},
         {"foreground", {Launched, [](Rig& rig, Words&) { rig.application().enter_foreground(); }}},
     };

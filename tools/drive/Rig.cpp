@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "app/AppDelegate.h"
@@ -175,6 +176,7 @@ void Rig::frame() {
     // A real server must not be outrun.
     if (!server_ && wire_->is_busy()) std::this_thread::sleep_for(std::chrono::duration<float>(interval));
     skip(interval);
+    wire_->advance(interval);
     stage().tick(interval);
 }
 
@@ -219,8 +221,49 @@ bool Rig::has_logged(std::string_view text) const {
     return std::ranges::any_of(log_, [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+void Rig::damage_resources(int percent) {
+    const fs::path tree = scratch_ + "/damaged";
+    fs::copy(options_.resources, tree, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    std::vector<fs::path> candidates;
+    for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+        const std::string kind = entry.path().extension().string();
+        const bool is_table = kind.empty() || kind == ".plist";
+        if (entry.is_regular_file() && (is_table || kind == ".png" || kind == ".jpg"))
+            candidates.push_back(entry.path());
+    }
+    std::ranges::sort(candidates);
+    std::mt19937 random(options_.seed);
+    const auto below = [&](std::size_t bound) {
+        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    int missing = 0, damaged = 0;
+    for (const fs::path& file : candidates) {
+        if (below(100) >= static_cast<std::size_t>(percent)) continue;
+        std::ifstream original(file, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(original), {}};
+        original.close();
+        fs::remove(file);  // A hard link: the tree it came from stays whole.
+        if (below(3) == 0) {
+            ++missing;
+            continue;
+        }
+        ++damaged;
+        if (bytes.empty() || below(2) == 0) {
+            bytes.resize(bytes.size() / 2);
+        } else {
+            for (int flips = 1 + static_cast<int>(below(16)); flips > 0; --flips) bytes[below(bytes.size())] ^= '\x5a';
+        }
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    fmt::print("resources: {} missing and {} damaged of {}, from seed {}\n", missing, damaged, candidates.size(),
+               options_.seed);
+    files().remove_search_folder(options_.resources);
+    files().add_search_folder(tree);
+    is_damaged_ = true;
+}
+
 void Rig::check_resources() const {
-    if (!missing_.empty()) fail("resources are missing:{}", missing_);
+    if (!is_damaged_ && !missing_.empty()) fail("resources are missing:{}", missing_);
 }
 
 }  // namespace drive

@@ -35,6 +35,8 @@ public:
     /// The arranged player, or else the one who registered last.
     std::string player();
 
+    std::uint32_t seed() const { return options_.seed; }
+    bool traces() const { return options_.trace; }
     void frame();
     void run_for(float seconds);
     void skip(double seconds);
@@ -51,6 +53,9 @@ public:
     /// Forgets the requests and the log so far.
     void mark();
     bool has_logged(std::string_view text) const;
+    /// Plays on a copy of the resource tree in which `percent` of the pictures and tables are missing or damaged.
+    /// Missing resources are then no failure.
+    void damage_resources(int percent);
     /// Fails if the game has asked for a resource that is not there.
     void check_resources() const;
 
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<engine::Application> application_;
     std::vector<std::string> log_;
     std::string missing_;
+    bool is_damaged_ = false;
 };
 
 }  // namespace drive

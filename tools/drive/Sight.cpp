@@ -13,7 +13,7 @@ namespace drive {
 
 using namespace engine;
 
-namespace {
+namespace {}  // namespace
 
 const std::string& class_name(const Node& node) {
     static std::map<std::type_index, std::string> names;
@@ -26,6 +26,8 @@ const std::string& class_name(const Node& node) {
     }
     return entry->second;
 }
+
+namespace {
 
 void collect(Node& node, const Transform& parent_to_stage, Rect window, int depth, std::vector<Sight>& found) {
     if (!node.is_visible()) return;

@@ -13,6 +13,9 @@ struct Sight {
     int depth;
 };
 
+/// Its class's name without the namespaces.
+const std::string& class_name(const engine::Node& node);
+
 /// In drawing order.
 std::vector<Sight> visible_nodes();
 void print_visible_nodes();

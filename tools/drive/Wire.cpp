@@ -110,7 +110,12 @@ void Wire::post(HttpRequest request, std::function<void(const HttpResponse&)> do
         done(response);
     };
     auto& planned = planned_[cid];
-    if (planned.empty()) return http_->post(std::move(request), answer);
+    if (planned.empty()) {
+        if (disturbed_percent_ > 0 && std::uniform_int_distribution(1, 100)(random_) <= disturbed_percent_) {
+            return disturbed_post(std::move(request), cid, answer);
+        }
+        return http_->post(std::move(request), answer);
+    }
     stage().deliver([answer, response = planned.front()] { answer(response); });
     planned.pop_front();
 }
@@ -121,6 +126,100 @@ std::unique_ptr<Socket> Wire::connect(const std::string& url, SocketEvents event
         if (message) message(text);
     };
     return std::make_unique<RecordedSocket>(*this, sockets_->connect(url, std::move(events)));
+}
+
+void Wire::disturb(int percent, std::uint32_t seed) {
+    disturbed_percent_ = percent;
+    random_.seed(seed);
+}
+
+void Wire::advance(double seconds) {
+    now_ += seconds;
+    while (!held_.empty() && held_.begin()->first <= now_) {
+        auto answer = std::move(held_.begin()->second);
+        held_.erase(held_.begin());
+        stage().deliver(std::move(answer));
+    }
+}
+
+void Wire::hold_back(std::function<void()> answer, float longest_seconds) {
+    held_.emplace(now_ + std::uniform_real_distribution(0.f, longest_seconds)(random_), std::move(answer));
+}
+
+void Wire::disturbed_post(HttpRequest request, int cid, std::function<void(const HttpResponse&)> answer) {
+    constexpr float kLongestDelay = 8;
+    enum Fault { Drop, Status, Refusal, Mangle, Delay, kFaults };
+    const auto hold = [this, answer](HttpResponse response, float longest) {
+        hold_back([answer, response = std::move(response)] { answer(response); }, longest);
+    };
+    switch (std::uniform_int_distribution(0, kFaults - 1)(random_)) {
+        case Drop:
+            return hold({.error = "dropped"}, kLongestDelay);
+        case Status:
+            return hold({std::uniform_int_distribution(0, 1)(random_) ? 500 : 404}, kLongestDelay);
+        case Refusal: {
+            const int code = std::uniform_int_distribution(-1, 9999)(random_);
+            return hold({200, fmt::format(R"({{"cid":{},"code":{},"content":"亂碼"}})", cid, code ? code : 1)},
+                        kLongestDelay);
+        }
+        case Mangle:
+            return http_->post(std::move(request), [this, cid, hold](const HttpResponse& response) {
+                hold({response.status, mangled(cid, response.body), response.error}, kLongestDelay);
+            });
+        default:
+            return http_->post(std::move(request),
+                               [hold](const HttpResponse& response) { hold(response, kLongestDelay); });
+    }
+}
+
+/// A reply broken in one of the ways a faulty server or line breaks one.
+std::string Wire::mangled(int cid, const std::string& body) {
+    static const char* const kContents[] = {
+        "null",
+        "[]",
+        "{}",
+        "\"\"",
+        "-1",
+        "0",
+        "1e300",
+        "true",
+        R"({"list":null})",
+        R"([[],{},null,"x",-5])",
+        R"({"coin":"many","items":{"a":1},"list":[{"id":"x"}]})",
+    };
+    const auto pick = [this](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random_);
+    };
+    switch (std::uniform_int_distribution(0, 4)(random_)) {
+        case 0:  // Cut short.
+            return body.substr(0, body.empty() ? 0 : pick(body.size()));
+        case 1:  // Another content altogether.
+            return fmt::format(R"({{"cid":{},"code":0,"content":{}}})", cid, kContents[pick(std::size(kContents))]);
+        case 2: {  // One value of the right reply turned into another type.
+            auto json = vardel::JsonValue::parse(body);
+            if (!json) return body;
+            Value reply = json->to_value();
+            Value* place = &reply;
+            for (int depth = 0; depth < 6 && (place->is_dict() || place->is_array()) && !place->empty(); ++depth) {
+                if (place->is_array()) {
+                    place = &place->edit_items()[pick(place->size())];
+                } else {
+                    const auto keys = place->keys();
+                    place = &place->edit(keys[pick(keys.size())]);
+                }
+            }
+            const auto broken = vardel::JsonValue::parse(kContents[pick(std::size(kContents))]);
+            *place = broken->to_value();
+            return vardel::write_json(reply);
+        }
+        case 3: {  // A byte flipped.
+            std::string flipped = body;
+            if (!flipped.empty()) flipped[pick(flipped.size())] ^= static_cast<char>(1 << pick(8));
+            return flipped;
+        }
+        default:
+            return "<html>502 Bad Gateway</html>";
+    }
 }
 
 int Wire::count(int cid, std::string_view text) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <random>
 
 #include "engine/Host.h"
 
@@ -28,11 +29,20 @@ public:
     /// The requests since the last mark whose body contains `text`.
     int count(int cid, std::string_view text) const;
     void mark() { sent_.clear(); }
+    /// From now on `percent` of the requests fail, or are answered late (and so out of order), with an error, a
+    /// status, nothing, or a mangled reply. Zero ends it; what is already held back still arrives.
+    void disturb(int percent, std::uint32_t seed);
+    /// Lets the held-back answers whose time has come through.
+    void advance(double seconds);
 
 private:
     class RecordedSocket;
     void record(int cid, const std::string& body);
     void trace(std::string_view arrow, int cid, const std::string& body) const;
+    /// Holds `answer` back for a random while.
+    void hold_back(std::function<void()> answer, float longest_seconds);
+    void disturbed_post(engine::HttpRequest request, int cid, std::function<void(const engine::HttpResponse&)> answer);
+    std::string mangled(int cid, const std::string& body);
 
     std::shared_ptr<engine::Http> http_;
     std::shared_ptr<engine::Sockets> sockets_;
@@ -40,6 +50,10 @@ private:
     int unanswered_ = 0;
     std::map<int, std::deque<engine::HttpResponse>> planned_;
     std::vector<std::pair<int, std::string>> sent_;
+    int disturbed_percent_ = 0;
+    std::mt19937 random_;
+    double now_ = 0;
+    std::multimap<double, std::function<void()>> held_;
 };
 
 }  // namespace drive

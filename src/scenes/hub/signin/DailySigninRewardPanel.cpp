@@ -97,7 +97,7 @@ void DailySigninRewardPanel::do_enter() {
 }
 
 void DailySigninRewardPanel::startBoxAnimation() {
-    every(0.4f, &DailySigninRewardPanel::showBoxAnimation);
+    if (box_) every(0.4f, &DailySigninRewardPanel::showBoxAnimation);
 }
 
 void DailySigninRewardPanel::showBoxAnimation() {
@@ -113,6 +113,9 @@ void DailySigninRewardPanel::showReward() {
 
 void DailySigninRewardPanel::after_commit_daily_signin_323(const Value& reward) {
     prizes::end_wait();
+    // The blinking may have begun after the tap, while the box still flew in: it must end with the box.
+    cancel(&DailySigninRewardPanel::showBoxAnimation);
+    box_ = nullptr;
     if (box_menu_) {
         box_menu_->remove();
         box_menu_ = nullptr;

@@ -1,0 +1,213 @@
+// Random play: taps, drags, typing and back presses drawn from a seed, then the way back to the town.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "drive/Commands.h"
+#include "drive/Sight.h"
+#include "engine/Stage.h"
+#include "engine/TextInput.h"
+#include "ui/common/Loading2.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr char kHub[] = "MainScene";
+/// The pictures of the buttons that close a panel or leave a screen.
+constexpr std::array kWaysBack = {"btn_goback1.png", "btn_goback2.png", "ov_guanbi.png",   "txt_close.png",
+                                  "btn_cancel.png",  "btn_no.png",      "login_return.png"};
+constexpr int kLongestWayHome = 60;
+/// The manual login, where a failure or a logout leads.
+constexpr char kLogin[] = "LoginView";
+constexpr char kLeave[] = "\"離開遊戲\"", kStay[] = "\"繼續遊戲\"";
+
+const std::array<std::string, 9> kTexts = {
+    "a",
+    "小薇",
+    "12345",
+    " ",
+    "😀🎀",
+    "Zz9_-.@",
+    "很長很長很長很長很長很長很長很長很長很長很長很長很長很長很長很長",
+    "'\"%s\\n<b>",
+    "0",
+};
+
+class Monkey {
+public:
+    Monkey(Rig& rig, std::uint32_t seed) : rig_(rig), random_(seed) {}
+
+    void play(int events) {
+        for (int event = 0; event < events; ++event) {
+            if (stage().wants_to_quit()) fail("the game quit after {} events", event);
+            // Leaving the game is no fault, and would end the run.
+            if (shows(kLogin)) {
+                log_in();
+            } else if (!shows(kLeave) || !tap_if_shown(kStay)) {
+                play_one();
+            }
+            rig_.run_for(static_cast<float>(between(0, 6)) * stage().frame_interval());
+        }
+    }
+
+    /// Lets the requests end, and then presses back or taps a way back until the town shows.
+    void go_home(bool ends_anywhere) {
+        rig_.wire().disturb(0, 0);
+        for (int step = 0; step < kLongestWayHome; ++step) {
+            rig_.await("the requests to end", [this] { return !rig_.wire().is_busy(); });
+            rig_.run_for(1);
+            if (vardel::Loading2::Inst()->is_waiting() && !rig_.wire().is_busy()) {
+                fail("the wait overlay stays up with no request out");
+            }
+            if (!stage().is_changing_scene() && (is_home() || ends_anywhere)) return;
+            if (shows(kLogin)) {
+                log_in();
+                continue;
+            }
+            // On the town the back key asks whether to leave.
+            if (shows(kLeave) && tap_if_shown(kStay)) continue;
+            if (step % 2 == 0 || !tap_way_back()) {
+                stage().press_back();
+                rig_.frame();
+            }
+        }
+        fail("the town cannot be reached again");
+    }
+
+private:
+    int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    float anywhere(float length) { return std::uniform_real_distribution(0.f, length)(random_); }
+
+    Vec2 random_point() { return {anywhere(stage().size().width), anywhere(stage().size().height)}; }
+
+    /// Mostly something that shows, so that buttons are hit often.
+    Vec2 target() {
+        const std::vector<Sight> sights = visible_nodes();
+        if (sights.empty() || between(0, 3) == 0) return random_point();
+        const Rect& box = sights[between(0, static_cast<int>(sights.size()) - 1)].box;
+        return {box.x + anywhere(box.width), box.y + anywhere(box.height)};
+    }
+
+    /// With --trace, each event as the script line that comes nearest to it.
+    template <class... Args>
+    void note(fmt::format_string<Args...> format, Args&&... args) {
+        if (rig_.traces()) fmt::print("monkey> {}\n", fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    void touch(Vec2 from, Vec2 to, int steps) {
+        steps ? note("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y)
+              : note("tap {:.0f} {:.0f}", from.x, from.y);
+        stage().touch_began(from);
+        rig_.frame();
+        for (int step = 1; step <= steps; ++step) {
+            stage().touch_moved(from + (to - from) * (static_cast<float>(step) / steps));
+            rig_.frame();
+        }
+        stage().touch_ended(to);
+        rig_.frame();
+    }
+
+    void play_one() {
+        TextInput* input = stage().focus();
+        switch (between(0, 19)) {
+            case 0:
+            case 1:
+                return touch(target(), random_point(), between(2, 12));
+            case 2:
+                if (stage().is_changing_scene()) return;
+                note("back");
+                return stage().press_back();
+            case 3:
+            case 4:
+                if (!input) break;
+                {
+                    const std::string& text = kTexts[between(0, kTexts.size() - 1)];
+                    note("type {}", text);
+                    return input->insert(text);
+                }
+            case 5:
+                if (!input) break;
+                if (between(0, 3)) {
+                    note("key backspace");
+                    return input->delete_backward();
+                }
+                note("key return");
+                return input->insert("\n");
+            case 6: {
+                const float seconds = anywhere(3);
+                note("wait {:.2f}", seconds);
+                return rig_.run_for(seconds);
+            }
+            default:
+                break;
+        }
+        const Vec2 point = target();
+        touch(point, point, 0);
+    }
+
+    /// The town shows, and nothing that closes lies over it.
+    static bool is_home() { return shows(kHub) && !shows(kLeave) && std::ranges::none_of(kWaysBack, shows); }
+
+    static bool shows(const char* thing) {
+        Words words(thing);
+        return Thing(words).find().has_value();
+    }
+
+    bool tap_if_shown(const char* thing) {
+        Words words(thing);
+        const auto sight = Thing(words).find();
+        if (sight) touch(sight->box.centre(), sight->box.centre(), 0);
+        return sight.has_value();
+    }
+
+    /// Logs the player in again, as she would, rather than as a guest or someone new.
+    void log_in() {
+        const auto fill = [this](const char* field, const std::string& text) {
+            if (!tap_if_shown(field) || !stage().focus()) return;
+            for (int left = 40; left > 0; --left) stage().focus()->delete_backward();
+            stage().focus()->insert(text);
+            rig_.frame();
+        };
+        fill("EditBox #1", "player01");
+        fill("EditBox #2", "secret01");
+        tap_if_shown("login_btn_login.png");
+        rig_.run_for(1);
+    }
+
+    bool tap_way_back() {
+        return std::ranges::any_of(kWaysBack, [this](const char* way) { return tap_if_shown(way); });
+    }
+
+    Rig& rig_;
+    std::mt19937 random_;
+};
+
+}  // namespace
+
+void play_at_random(Rig& rig, Words& words) {
+    const int events = words.integer();
+    const std::uint32_t seed = words.at_number() ? std::stoul(words.raw()) : rig.seed();
+    // On a broken tree the town may be out of reach, as when the server's address is gone.
+    const bool ends_anywhere = words.peek() == "anywhere" && !words.raw().empty();
+    fmt::print("monkey: {} events from seed {}\n", events, seed);
+    std::fflush(stdout);
+    rig.settle();
+    Monkey monkey(rig, seed);
+    monkey.play(events);
+    monkey.go_home(ends_anywhere);
+}
+
+void disturb_network(Rig& rig, Words& words) {
+    const int percent = words.integer();
+    if (percent < 0 || percent > 100) fail("a share of the requests is a percentage");
+    const std::uint32_t seed = words.empty() ? rig.seed() + 1 : std::stoul(words.raw());
+    if (percent > 0) fmt::print("network: {}% disturbed from seed {}\n", percent, seed);
+    rig.wire().disturb(percent, seed);
+}
+
+}  // namespace drive
