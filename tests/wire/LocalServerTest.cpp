@@ -57,7 +57,7 @@ TEST_F(LocalServer, AForgedSignatureEndsTheSession) {
     store->apply_login(
         JsonValue(Value::dict({{"sid", login.obtain_sid()}, {"skey", "guessed"}, {"addr", login.obtain_game_addr()}})));
     net->check_news_910();
-    EXPECT_THAT(outcome(), ElementsAre("aggregator login"));
+    EXPECT_THAT(outcome(), ElementsAre("end wait", "aggregator login"));
 }
 
 }  // namespace

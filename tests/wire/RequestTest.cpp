@@ -200,8 +200,9 @@ TEST_F(Requests, EachCommandHasItsServerAndItsBody) {
 TEST_F(Requests, EndAsTheirReplySays) {
     const std::tuple<const char*, unsigned, Texts> cases[] = {
         {R"({"code":0,"cid":101})", 200, {"HTTP_FINISHED_101"}},
-        {R"({"code":11000})", 200, {"aggregator login"}},
-        {"", 500, {"account login"}},
+        // Leaving for a login scene ends the wait first, so that the overlay does not follow her there.
+        {R"({"code":11000})", 200, {"end wait", "aggregator login"}},
+        {"", 500, {"end wait", "account login"}},
         {"\xff\xfe{", 200, kGaveUp},
     };
     watch(reply_name(101));
