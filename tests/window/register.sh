@@ -37,7 +37,12 @@ logged() {
   done
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1 sleep 0.3; }
-picture() { xwd -silent -id "$window" | md5sum; }
+# The upper 700 rows, where the login screen's flowers do not move.
+picture() {
+  xwd -silent -id "$window" > "$data/shot"
+  dd if="$data/shot" iflag=skip_bytes,count_bytes skip=$(($(stat -c %s "$data/shot") - 640 * 1136 * 4)) \
+    count=$((640 * 700 * 4)) status=none | md5sum
+}
 # Clicks until the picture changes, for a click made before the window took input is lost.
 press() {
   local before tries
