@@ -142,13 +142,10 @@ void Window::handle(const SDL_Event& event, Application& application) {
         case SDL_QUIT:
             return stage().quit();
         case SDL_WINDOWEVENT:
-            // A window that is unmapped rather than iconified, as without a window manager, is out of sight too.
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                set_minimised(true, application);
-            }
-            if (!(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
-                set_minimised(false, application);
-            }
+            // The window as it stands now, not each event on the way: one that is hidden and shown again at once, as
+            // at start-up, never went out of sight. One unmapped rather than iconified, as without a window manager,
+            // is out of sight too.
+            set_minimised(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN), application);
             return;
         case SDL_MOUSEBUTTONDOWN:
             if (is_finger) stage().touch_began(on_stage(event.button.x, event.button.y));
