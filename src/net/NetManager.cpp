@@ -52,12 +52,17 @@ void NetManager::post_data(int cid, const std::string& body) {
     const std::string& sid = login().obtain_sid();
     std::string address =
         goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
+    ++requests_out_;
     if (address.empty()) {
-        return stage().deliver([this, cid] { requestFailed({.error = "the server has no address"}, cid); });
+        return stage().deliver([this, cid] {
+            --requests_out_;
+            requestFailed({.error = "the server has no address"}, cid);
+        });
     }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
                       [this, cid](const HttpResponse& response) {
+                          --requests_out_;
                           response.status == 0 ? requestFailed(response, cid) : requestFinished(response);
                       });
 }

@@ -142,12 +142,17 @@ public:
     int obtain_net_env() const { return 3; }
 
     void post_data(int cid, const std::string& body);
+    /// Requests sent and neither answered nor failed yet.
+    int requests_out() const { return requests_out_; }
     std::string generate_sign(int cid, const std::string& body) const;
     /// Empty when the address or the session id is not fit for a URL.
     std::string obtain_login_url(const std::string& sid, int cid, const std::string& sign) const;
     std::string obtain_game_url(const std::string& sid, int cid, const std::string& sign) const;
     void requestFinished(const HttpResponse& response);
     void requestFailed(const HttpResponse& response, int cid = 0);
+
+private:
+    int requests_out_ = 0;
 };
 
 }  // namespace vardel

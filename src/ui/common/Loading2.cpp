@@ -5,6 +5,7 @@
 #include "engine/Lasting.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
+#include "net/NetManager.h"
 
 namespace vardel {
 namespace {
@@ -108,7 +109,7 @@ void Loading2::on_exit() {
 }
 
 void Loading2::on_exit_transition_start() {
-    // The scene under the overlay is leaving while a request is still out: the wait goes on over the next one.
+    // The scene under the overlay is leaving: while a request is still out, the wait goes on over the next one.
     stage().deliver(guarded([this] { follow_running_scene(); }));
 }
 
@@ -116,6 +117,8 @@ void Loading2::follow_running_scene() {
     Scene* running = stage().running_scene();
     Node* parent = this->parent();
     if (!parent || !running || scene() == running) return;
+    // Its reply came while the scene was leaving, to a screen that no longer listened: nothing is left to wait for.
+    if (NetManager::Inst()->requests_out() == 0) return remove();
     const bool animating = content_layer->is_visible();
     const Ref<Loading2> keep(this);
     Node::remove();

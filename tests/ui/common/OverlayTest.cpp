@@ -1,7 +1,10 @@
 // The wait overlay and the toast.
 #include "UiFixture.h"
 #include "core/DisplayManager.h"
+#include "core/Json.h"
+#include "data/DataManager.h"
 #include "engine/Label.h"
+#include "net/NetManager.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
@@ -18,6 +21,7 @@ class Overlay : public UiTest {
 protected:
     void TearDown() override {
         Loading2::Inst()->remove();
+        DataManager::purge();
         UiTest::TearDown();
     }
 };
@@ -59,14 +63,48 @@ TEST_F(Overlay, KeepsTouchesAndTheBackKeyFromTheScreenUntilRemoved) {
     EXPECT_THAT(happened(), ElementsAre("tapped", "back"));
 }
 
+/// Keeps the request out until the test answers it.
+struct HeldHttp : Http {
+    void post(HttpRequest, std::function<void(const HttpResponse&)> done) override { answer = std::move(done); }
+    std::function<void(const HttpResponse&)> answer;
+};
+
+/// A session whose requests have somewhere to go.
+void log_in() {
+    DataManager::purge();
+    DataManager::Inst()->apply_login(
+        JsonValue::parse(R"({"sid": "me", "skey": "key", "addr": "http://127.0.0.1:9/game", "main": {"guide": 1}})")
+            .value());
+}
+
 TEST_F(Overlay, MovesToTheNextSceneWhenItsSceneLeaves) {
-    Loading2::Inst()->show_loading();
+    log_in();
+    auto http = std::make_shared<HeldHttp>();
+    host().http = http;
+    Waiting::send([] { NetManager::Inst()->check_news_910(); });
     const auto next = Scene::create();
     stage().replace_scene(next, 0.6f);
     frames(2);
     EXPECT_EQ(Loading2::Inst()->parent(), next.get());
     Waiting::send([] {});
     EXPECT_EQ(Loading2::Inst()->parent(), next.get());
+    host().http = std::make_shared<Http>();
+    if (http->answer) http->answer({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
+}
+
+TEST_F(Overlay, DoesNotFollowOnceItsRequestIsAnsweredWhileTheSceneLeaves) {
+    log_in();
+    auto http = std::make_shared<HeldHttp>();
+    host().http = http;
+    Waiting::send([] { NetManager::Inst()->check_news_910(); });
+    const auto next = Scene::create();
+    stage().replace_scene(next, 0.6f);
+    // Nobody on the leaving scene listens for this reply any more.
+    ASSERT_TRUE(http->answer);
+    http->answer({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
+    host().http = std::make_shared<Http>();
+    frames(2);
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
 }
 
 TEST_F(Overlay, AReplyEndsTheWaitBeforeItsHandlerRuns) {
