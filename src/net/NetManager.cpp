@@ -52,17 +52,19 @@ void NetManager::post_data(int cid, const std::string& body) {
     const std::string& sid = login().obtain_sid();
     std::string address =
         goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
-    ++requests_out_;
+    // The news poll goes out by the clock; no screen waits for it.
+    const int counted = cid == 910 ? 0 : 1;
+    requests_out_ += counted;
     if (address.empty()) {
-        return stage().deliver([this, cid] {
-            --requests_out_;
+        return stage().deliver([this, cid, counted] {
+            requests_out_ -= counted;
             requestFailed({.error = "the server has no address"}, cid);
         });
     }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
-                      [this, cid](const HttpResponse& response) {
-                          --requests_out_;
+                      [this, cid, counted](const HttpResponse& response) {
+                          requests_out_ -= counted;
                           response.status == 0 ? requestFailed(response, cid) : requestFinished(response);
                       });
 }

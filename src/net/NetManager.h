@@ -142,7 +142,7 @@ public:
     int obtain_net_env() const { return 3; }
 
     void post_data(int cid, const std::string& body);
-    /// Requests sent and neither answered nor failed yet.
+    /// Requests sent and neither answered nor failed yet, the news poll aside.
     int requests_out() const { return requests_out_; }
     std::string generate_sign(int cid, const std::string& body) const;
     /// Empty when the address or the session id is not fit for a URL.

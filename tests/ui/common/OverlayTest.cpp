@@ -81,7 +81,7 @@ TEST_F(Overlay, MovesToTheNextSceneWhenItsSceneLeaves) {
     log_in();
     auto http = std::make_shared<HeldHttp>();
     host().http = http;
-    Waiting::send([] { NetManager::Inst()->check_news_910(); });
+    Waiting::send([] { NetManager::Inst()->flash_sale_today_160(); });
     const auto next = Scene::create();
     stage().replace_scene(next, 0.6f);
     frames(2);
@@ -89,19 +89,34 @@ TEST_F(Overlay, MovesToTheNextSceneWhenItsSceneLeaves) {
     Waiting::send([] {});
     EXPECT_EQ(Loading2::Inst()->parent(), next.get());
     host().http = std::make_shared<Http>();
-    if (http->answer) http->answer({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
+    if (http->answer) http->answer({.status = 200, .body = R"({"code": 0, "cid": 160, "content": {}})"});
+}
+
+TEST_F(Overlay, TheNewsPollOutAsTheSceneLeavesDoesNotKeepTheWaitGoing) {
+    log_in();
+    auto http = std::make_shared<HeldHttp>();
+    host().http = http;
+    NetManager::Inst()->check_news_910();
+    Waiting::send([] {});
+    const auto next = Scene::create();
+    stage().replace_scene(next, 0.6f);
+    frames(2);
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    host().http = std::make_shared<Http>();
+    ASSERT_TRUE(http->answer);
+    http->answer({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
 }
 
 TEST_F(Overlay, DoesNotFollowOnceItsRequestIsAnsweredWhileTheSceneLeaves) {
     log_in();
     auto http = std::make_shared<HeldHttp>();
     host().http = http;
-    Waiting::send([] { NetManager::Inst()->check_news_910(); });
+    Waiting::send([] { NetManager::Inst()->flash_sale_today_160(); });
     const auto next = Scene::create();
     stage().replace_scene(next, 0.6f);
     // Nobody on the leaving scene listens for this reply any more.
     ASSERT_TRUE(http->answer);
-    http->answer({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
+    http->answer({.status = 200, .body = R"({"code": 0, "cid": 160, "content": {}})"});
     host().http = std::make_shared<Http>();
     frames(2);
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
