@@ -19,17 +19,8 @@
 namespace vardel {
 namespace {
 
-class HouseScreens : public UiTest {
+class HouseScreens : public SignedInUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        DataManager::purge();
-        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
-    }
-    void TearDown() override {
-        DataManager::purge();
-        UiTest::TearDown();
-    }
     static bool shows_picture(const Node* node, const std::string& name) {
         if (!node->is_visible()) return false;
         if (node->shown_picture().ends_with(name)) return true;

@@ -25,17 +25,8 @@
 namespace vardel {
 namespace {
 
-class SocialScreens : public UiTest {
+class SocialScreens : public SignedInUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        DataManager::purge();
-        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
-    }
-    void TearDown() override {
-        DataManager::purge();
-        UiTest::TearDown();
-    }
     static void friends(const char* json) { DataManager::Inst()->getSocial()->init_friends(*JsonValue::parse(json)); }
     /// The pictures below `node` whose names end with `name`.
     static int count_pictures(const Node* node, const std::string& name) {

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Json.h"
 #include "core/Prelude.h"
+#include "data/DataManager.h"
+#include "data/LoginComp.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Label.h"
@@ -87,6 +90,20 @@ protected:
     Texts sounds;
     std::vector<Value> payloads;
     Owner watcher;
+};
+
+/// The same, with a player signed in on a store that is empty before and after each test.
+class SignedInUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        DataManager::purge();
+        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
+    }
+    void TearDown() override {
+        DataManager::purge();
+        UiTest::TearDown();
+    }
 };
 
 constexpr auto kErrorSound = "audio/wav/audio_button_error.wav";

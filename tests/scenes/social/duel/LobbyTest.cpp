@@ -13,17 +13,8 @@
 namespace vardel {
 namespace {
 
-class Lobby : public UiTest {
+class Lobby : public SignedInUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        DataManager::purge();
-        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
-    }
-    void TearDown() override {
-        DataManager::purge();
-        UiTest::TearDown();
-    }
     static void theme(const char* json) { competition().createThemeInfo(*JsonValue::parse(json)); }
     static void self(const char* json) { competition().createSelfInfo(*JsonValue::parse(json)); }
     static CompetitionComp& competition() { return *DataManager::Inst()->getCompetition(); }

@@ -15,17 +15,8 @@
 namespace vardel {
 namespace {
 
-class Rankings : public UiTest {
+class Rankings : public SignedInUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        DataManager::purge();
-        DataManager::Inst()->getLogin()->init_with_json(*JsonValue::parse(R"({"sid":"me"})"));
-    }
-    void TearDown() override {
-        DataManager::purge();
-        UiTest::TearDown();
-    }
     static void duellists(const char* json) {
         DataManager::Inst()->getCompetition()->createRanklist(*JsonValue::parse(json));
     }
