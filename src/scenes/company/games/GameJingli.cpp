@@ -147,7 +147,7 @@ Ref<GameJingli> GameJingli::create() {
 
 bool GameJingli::init() {
     state_ = Waiting;
-    spawnClock = 0;
+    spawn_clock = 0;
     add_at(Sprite::create("res/pic/game/sleep/sj_bg_sleep.png"), {0.5f * W(), 0.5f * H()}, 0);
     return true;
 }
@@ -171,8 +171,8 @@ void GameJingli::on_exit() {
 }
 
 void GameJingli::init_UI() {
-    bestScore = games::best_score(kGame);
-    labels = games::add_score_panel(*this, 1, bestScore);
+    best_score = games::best_score(kGame);
+    labels = games::add_score_panel(*this, 1, best_score);
 }
 
 void GameJingli::show_game_help() {
@@ -210,10 +210,10 @@ void GameJingli::frame(float dt) {
 
 void GameJingli::create_ghost(float dt) {
     const int n = static_cast<int>(std::floor(2 * random_unit()));
-    spawnClock += dt;
-    if (spawnClock < kSpawnEvery) return;
+    spawn_clock += dt;
+    if (spawn_clock < kSpawnEvery) return;
     for (int i = 0; i <= n; ++i) cats->create_ghost();
-    spawnClock = 0;
+    spawn_clock = 0;
 }
 
 void GameJingli::update_UI() {
@@ -237,7 +237,7 @@ void GameJingli::game_over() {
 }
 
 void GameJingli::nc_commit_game_707(const Value& record) {
-    games::show_result(*this, kGame, cats->getTotal_score(), bestScore, record);
+    games::show_result(*this, kGame, cats->getTotal_score(), best_score, record);
 }
 
 }  // namespace vardel
