@@ -244,13 +244,21 @@ void ColorLayer::flash_mark(Sprite& mark) {
     mark.run(act::fade_out(0.5f));
 }
 
+// Each effect rises into view, then drops back out of sight to where the next one starts.
 void ColorLayer::show_addone1() {
-    plus_one->run(act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::hide(), act::move_by(0.3f, {0, -50})}));
+    plus_one->run(act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::call([this] { setPosFunc1(); })}));
+}
+
+void ColorLayer::setPosFunc1() {
+    plus_one->run(act::sequence({act::hide(), act::move_by(0.3f, {0, -50})}));
 }
 
 void ColorLayer::show_addone2() {
-    minus_one->run(
-        act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::hide(), act::move_by(0.3f, {0, -50})}));
+    minus_one->run(act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::call([this] { setPosFunc2(); })}));
+}
+
+void ColorLayer::setPosFunc2() {
+    minus_one->run(act::sequence({act::hide(), act::move_by(0.3f, {0, -50})}));
 }
 
 void ColorLayer::starAnimation(float) {

@@ -52,6 +52,8 @@ private:
     void openTouch(float = 0);
     void show_addone1();
     void show_addone2();
+    void setPosFunc1();
+    void setPosFunc2();
     void flash_mark(Sprite& mark);
     void show_misses();
 

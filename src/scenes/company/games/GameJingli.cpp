@@ -118,6 +118,10 @@ void GhostSystem::on_hit(Vec2 point) {
     }
 }
 
+void GhostSystem::purge_after_dyinganimation(Node* node) {
+    if (node) node->remove();
+}
+
 bool GhostSystem::hit_ghost(int index, Ghost& ghost, Sprite& sprite) {
     if (ghost.kind == GHOSTTYPE::Fading && sprite.opacity() < kCaughtOpacity) return false;
     if (--ghost.hit_points > 0) {
@@ -129,7 +133,8 @@ bool GhostSystem::hit_ghost(int index, Ghost& ghost, Sprite& sprite) {
     caught->set_flipped_x(sprite.is_flipped_x());
     caught->set_scale(sprite.scale());
     caught->set_position(sprite.position());
-    add(caught, ghost.depth)->run(act::sequence({act::fade_out(0.5f), act::remove_self()}));
+    Node* shown = add(caught, ghost.depth);
+    shown->run(act::sequence({act::fade_out(0.5f), act::call([shown] { purge_after_dyinganimation(shown); })}));
     setTotal_score(getTotal_score() + ghost.points);
     const Ref<Sprite> held = sprites[index];
     ghosts.erase(ghosts.begin() + index);
@@ -189,7 +194,7 @@ bool GameJingli::on_touch_began(const Touch& touch) {
 }
 
 void GameJingli::frame(float dt) {
-    if (state_ == Running && cats->getLostCount() > 4) state_ = Ended;
+    check_end();
     switch (state_) {
         case StartRequested:
             state_ = Starting;
@@ -206,6 +211,10 @@ void GameJingli::frame(float dt) {
         default:
             break;
     }
+}
+
+void GameJingli::check_end() {
+    if (state_ == Running && cats->getLostCount() > 4) state_ = Ended;
 }
 
 void GameJingli::create_ghost(float dt) {

@@ -52,6 +52,7 @@ private:
     void random_ghost_route(Sprite& sprite, float speed);
     bool hit_ghost(int index, Ghost& ghost, Sprite& sprite);
     void on_ghost_escape();
+    static void purge_after_dyinganimation(Node* node);
 
     int total_score = 0;
     int lost_count = 0;
@@ -80,6 +81,7 @@ private:
     void init_UI();
     void show_game_help();
     void frame(float dt);
+    void check_end();
     void create_ghost(float dt);
     void update_UI();
     void game_over();

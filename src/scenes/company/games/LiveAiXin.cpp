@@ -204,11 +204,18 @@ void LiveAiXin::removeGarbage(Garbage* piece) {
     std::erase_if(items, [piece](const Ref<Garbage>& listed) { return listed.get() == piece; });
 }
 
+// The squash: the box closes on the catch, opens again, and may then squash once more.
 void LiveAiXin::runAnimate() {
     squash_ready = false;
-    box->run(act::sequence({act::scale_to(0.1f, 1.1f, 0.7f), act::scale_to(0.06f, 1, 1),
-                            act::call([this] { squash_ready = true; })}),
-             kSquashTag);
+    box->run(act::sequence({act::scale_to(0.1f, 1.1f, 0.7f), act::call([this] { closeRun(); })}), kSquashTag);
+}
+
+void LiveAiXin::closeRun() {
+    box->run(act::sequence({act::scale_to(0.06f, 1, 1), act::call([this] { openRun(); })}), kSquashTag);
+}
+
+void LiveAiXin::openRun() {
+    squash_ready = true;
 }
 
 void LiveAiXin::resume(float) {

@@ -62,6 +62,8 @@ private:
     void step(float dt);
     void removeGarbage(Garbage* piece);
     void runAnimate();
+    void closeRun();
+    void openRun();
     void resume(float = 0);
     void starAnimation(float = 0);
     void funCallback(Node* last);
