@@ -58,10 +58,10 @@ void BuildingView::on_enter() {
     // The list is laid out from the top, so the reception, the last row shown, is brought into view at the bottom.
     table->scroll_to_end();
 
-    observe(notify::kCollectCoin, [] { NetManager::Inst()->collect_coin_201(); });
-    observe(notify::kTakeIncome, [] { NetManager::Inst()->take_income_203(); });
-    observe(reply_name(201), [this] { update_coffers(); });
-    observe(reply_name(203), [this] { nc_take_income_203(); });
+    observe(notify::kCollectCoin, &BuildingView::nc_collect_coin);
+    observe(notify::kTakeIncome, &BuildingView::nc_take_income);
+    observe(reply_name(201), &BuildingView::nc_collect_coin_201);
+    observe(reply_name(203), &BuildingView::nc_take_income_203);
     every(random_unit() * 10, &BuildingView::update_produce);
     set_back_armed(false);
     // Until then a press stops here, short of the screen below.
@@ -116,6 +116,18 @@ void BuildingView::update_produce(float) {
 
 void BuildingView::update_coffers() {
     if (FloorCell* reception = floor(0)) reception->update_coffers();
+}
+
+void BuildingView::nc_collect_coin() {
+    NetManager::Inst()->collect_coin_201();
+}
+
+void BuildingView::nc_take_income() {
+    NetManager::Inst()->take_income_203();
+}
+
+void BuildingView::nc_collect_coin_201() {
+    if (table_view && row_count() > 0) update_coffers();
 }
 
 void BuildingView::nc_take_income_203() {

@@ -36,6 +36,9 @@ private:
     int visual(int index) const;
     void build_row(Node& cell, int index);
     void touch_row(int index);
+    void nc_collect_coin();
+    void nc_take_income();
+    void nc_collect_coin_201();
     void nc_take_income_203();
 
     int back_count = 0;

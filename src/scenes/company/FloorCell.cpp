@@ -168,12 +168,14 @@ void FloorCell::show_coin_at(Vec2 point) {
     const bool left_half = point.x < kFloorCentre.x;
     Weak<Sprite> weak = shown;
     auto idle = act::call([weak] {
-        if (weak) {
-            weak->run(act::forever(act::sequence({act::fade_out(0.6f), act::fade_in(0.6f), act::delay(1)})));
-        }
+        if (weak) start_coin_idle(*weak);
     });
     shown->run(act::sequence({act::jump_by(0.5f, {left_half ? 50.f : -50.f, -76}, 80, 1),
                               act::turn(0.2f, left_half ? -180.f : 360.f), idle}));
+}
+
+void FloorCell::start_coin_idle(Sprite& coin) {
+    coin.run(act::forever(act::sequence({act::fade_out(0.6f), act::fade_in(0.6f), act::delay(1)})));
 }
 
 bool FloorCell::collected_coin() {

@@ -38,6 +38,7 @@ private:
     void start();
     void show_stars(Vec2 point);
     void _show_coin_collected();
+    static void start_coin_idle(Sprite& coin);
 
     FloorCellType type_;
     Weak<Sprite> floor_sprite;

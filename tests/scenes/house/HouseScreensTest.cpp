@@ -88,6 +88,23 @@ TEST_F(HouseScreens, ATiltThatCutsASquashShortGivesTheBoxItsShapeBack) {
     EXPECT_NE(box->scale_y(), 1.0f) << "the next catch squashes it again";
 }
 
+TEST_F(HouseScreens, ASquashLeftToItselfEndsInShapeAndLetsTheNextCatchSquash) {
+    auto* game = scene->add(LiveAiXin::create());
+    frames(1);
+    Sprite* box = game->box_sprite();
+    game->drop(1, box->position());
+    game->checkForCollision();
+    frames(3);
+    EXPECT_NE(box->scale_y(), 1.0f);
+    pass(0.4f);
+    EXPECT_FLOAT_EQ(box->scale_x(), 1);
+    EXPECT_FLOAT_EQ(box->scale_y(), 1);
+    game->drop(1, box->position());
+    game->checkForCollision();
+    frames(3);
+    EXPECT_NE(box->scale_y(), 1.0f) << "the box opened again, so the next catch squashes it";
+}
+
 TEST_F(HouseScreens, ATapActsOnOneCatPreferringTheHigherKind) {
     auto cats = GhostSystem::create();
     scene->add(cats);

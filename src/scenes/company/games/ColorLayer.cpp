@@ -43,11 +43,11 @@ Ref<ColorLayer> ColorLayer::create() {
 }
 
 bool ColorLayer::init() {
-    add_at(Sprite::create(picture("color_bg.png")), {0.5f * W(), 0.5f * H()}, 0)
-        ->add_at(Sprite::create("res/pic/mask.png"), {0.5f * W(), 0.5f * H()}, 0);
+    auto* background = add_at(Sprite::create(picture("color_bg.png")), {0.5f * W(), 0.5f * H()}, 0);
+    background->add_at(Sprite::create("res/pic/mask.png"), background->middle(), 0);
     play_node = add(Sprite::create(), 1);
     parseDate(1);
-    bestScore = games::best_score(kGame);
+    best_score = games::best_score(kGame);
     setup_view();
     // The first question is posed unseen, and counts nothing.
     updateView();
@@ -75,7 +75,7 @@ void ColorLayer::setup_view() {
     plus_one = add_hidden("color_addone.png", {0.8f, 0.7f}, 50);
     minus_one = add_hidden("color_reduceone.png", {0.8f, 0.7f}, 50);
 
-    labels = games::add_score_panel(*this, 1, bestScore);
+    labels = games::add_score_panel(*this, 1, best_score);
     auto wrong = company::scaled_button(picture("color_wrong.png"), [this] { menu_callBack(kWrongTag); });
     wrong->set_tag(kWrongTag);
     wrong->set_position({0.25f * W(), 0.25f * H()});
@@ -102,8 +102,8 @@ void ColorLayer::on_enter() {
 
 void ColorLayer::on_exit() {
     cancel_timers();
-    colourTable = Value();
-    colourKeys.clear();
+    colour_table = Value();
+    colour_keys.clear();
     Layer::on_exit();
 }
 
@@ -112,8 +112,8 @@ void ColorLayer::openTouch(float) {
 }
 
 bool ColorLayer::on_touch_began(const Touch&) {
-    if (!startRequested && games::has_guide(*this)) {
-        startRequested = true;
+    if (!start_requested && games::has_guide(*this)) {
+        start_requested = true;
         after(0.5f, &ColorLayer::starAnimation);
     }
     return false;
@@ -123,30 +123,30 @@ void ColorLayer::parseDate(int n) {
     if (n >= 1 && n <= kTables) {
         Value table = files().read_plist(fmt::format("{}colour{}.plist", kColour, n));
         if (table.is_dict() && table.size() > 0) {
-            colourTable = std::move(table);
+            colour_table = std::move(table);
         } else {
             log_warning("colour table {} is missing or empty", n);
         }
     }
-    colourKeys = colourTable.is_dict() ? colourTable.keys() : std::vector<std::string>{};
+    colour_keys = colour_table.is_dict() ? colour_table.keys() : std::vector<std::string>{};
 }
 
 void ColorLayer::Model() {
     seed_random(static_cast<std::uint64_t>(DataManager::Inst()->cur_timestamp()));
     random_int();
     random_int();
-    if (colourKeys.empty()) return;
-    const std::string& ink = colourKeys[random_below(static_cast<int>(colourKeys.size()))];
-    const Value& rgb = colourTable[ink];
-    inkRed = channel(rgb[0]);
-    inkGreen = channel(rgb[1]);
-    inkBlue = channel(rgb[2]);
-    wordKey = random_unit() > 0.3f ? colourKeys[random_below(static_cast<int>(colourKeys.size()))] : ink;
-    isMatch = wordKey == ink;
-    log_info("colour words: {} in the ink of {}", wordKey, ink);
-    word_label->set_text(wordKey);
-    word_label->set_color(
-        {static_cast<std::uint8_t>(inkRed), static_cast<std::uint8_t>(inkGreen), static_cast<std::uint8_t>(inkBlue)});
+    if (colour_keys.empty()) return;
+    const std::string& ink = colour_keys[random_below(static_cast<int>(colour_keys.size()))];
+    const Value& rgb = colour_table[ink];
+    ink_red = channel(rgb[0]);
+    ink_green = channel(rgb[1]);
+    ink_blue = channel(rgb[2]);
+    word_key = random_unit() > 0.3f ? colour_keys[random_below(static_cast<int>(colour_keys.size()))] : ink;
+    isMatch = word_key == ink;
+    log_info("colour words: {} in the ink of {}", word_key, ink);
+    word_label->set_text(word_key);
+    word_label->set_color({static_cast<std::uint8_t>(ink_red), static_cast<std::uint8_t>(ink_green),
+                           static_cast<std::uint8_t>(ink_blue)});
 }
 
 float ColorLayer::next_limit(float limit, int score) {
@@ -160,13 +160,13 @@ float ColorLayer::next_limit(float limit, int score) {
 }
 
 void ColorLayer::rule() {
-    if (score_ != lastRuledScore) {
-        lastRuledScore = score_;
+    if (score_ != last_ruled_score) {
+        last_ruled_score = score_;
         timeLimit = next_limit(timeLimit, score_);
     }
     if (score_ % 20 == 1) {
-        parseDate(tableIndex);
-        ++tableIndex;
+        parseDate(table_index);
+        ++table_index;
     }
 }
 
@@ -244,13 +244,21 @@ void ColorLayer::flash_mark(Sprite& mark) {
     mark.run(act::fade_out(0.5f));
 }
 
+// Each effect rises into view, then drops back out of sight to where the next one starts.
 void ColorLayer::show_addone1() {
-    plus_one->run(act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::hide(), act::move_by(0.3f, {0, -50})}));
+    plus_one->run(act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::call([this] { setPosFunc1(); })}));
+}
+
+void ColorLayer::setPosFunc1() {
+    plus_one->run(act::sequence({act::hide(), act::move_by(0.3f, {0, -50})}));
 }
 
 void ColorLayer::show_addone2() {
-    minus_one->run(
-        act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::hide(), act::move_by(0.3f, {0, -50})}));
+    minus_one->run(act::sequence({act::show(), act::move_by(0.3f, {0, 50}), act::call([this] { setPosFunc2(); })}));
+}
+
+void ColorLayer::setPosFunc2() {
+    minus_one->run(act::sequence({act::hide(), act::move_by(0.3f, {0, -50})}));
 }
 
 void ColorLayer::starAnimation(float) {
@@ -282,7 +290,7 @@ void ColorLayer::gameOver() {
 }
 
 void ColorLayer::nc_commit_game_707(const Value& record) {
-    games::show_result(*this, kGame, score_, bestScore, record);
+    games::show_result(*this, kGame, score_, best_score, record);
 }
 
 }  // namespace vardel

@@ -35,7 +35,7 @@ public:
     int misses() const { return misses_; }
     float time_limit() const { return timeLimit; }
     bool is_match() const { return isMatch; }
-    const std::string& word() const { return wordKey; }
+    const std::string& word() const { return word_key; }
 
 private:
     bool init();
@@ -52,17 +52,19 @@ private:
     void openTouch(float = 0);
     void show_addone1();
     void show_addone2();
+    void setPosFunc1();
+    void setPosFunc2();
     void flash_mark(Sprite& mark);
     void show_misses();
 
-    bool startRequested = false;
-    int lastRuledScore = 0;
-    int tableIndex = 1;
-    Value colourTable;
-    std::vector<std::string> colourKeys;
-    std::string wordKey;
-    int bestScore = 0;
-    int inkRed = 0, inkGreen = 0, inkBlue = 0;
+    bool start_requested = false;
+    int last_ruled_score = 0;
+    int table_index = 1;
+    Value colour_table;
+    std::vector<std::string> colour_keys;
+    std::string word_key;
+    int best_score = 0;
+    int ink_red = 0, ink_green = 0, ink_blue = 0;
     bool isMatch = false;
     float timeLimit = kFirstLimit;
     int score_ = 0;

@@ -118,6 +118,10 @@ void GhostSystem::on_hit(Vec2 point) {
     }
 }
 
+void GhostSystem::purge_after_dyinganimation(Node* node) {
+    if (node) node->remove();
+}
+
 bool GhostSystem::hit_ghost(int index, Ghost& ghost, Sprite& sprite) {
     if (ghost.kind == GHOSTTYPE::Fading && sprite.opacity() < kCaughtOpacity) return false;
     if (--ghost.hit_points > 0) {
@@ -129,7 +133,8 @@ bool GhostSystem::hit_ghost(int index, Ghost& ghost, Sprite& sprite) {
     caught->set_flipped_x(sprite.is_flipped_x());
     caught->set_scale(sprite.scale());
     caught->set_position(sprite.position());
-    add(caught, ghost.depth)->run(act::sequence({act::fade_out(0.5f), act::remove_self()}));
+    Node* shown = add(caught, ghost.depth);
+    shown->run(act::sequence({act::fade_out(0.5f), act::call([shown] { purge_after_dyinganimation(shown); })}));
     setTotal_score(getTotal_score() + ghost.points);
     const Ref<Sprite> held = sprites[index];
     ghosts.erase(ghosts.begin() + index);
@@ -147,7 +152,7 @@ Ref<GameJingli> GameJingli::create() {
 
 bool GameJingli::init() {
     state_ = Waiting;
-    spawnClock = 0;
+    spawn_clock = 0;
     add_at(Sprite::create("res/pic/game/sleep/sj_bg_sleep.png"), {0.5f * W(), 0.5f * H()}, 0);
     return true;
 }
@@ -171,8 +176,8 @@ void GameJingli::on_exit() {
 }
 
 void GameJingli::init_UI() {
-    bestScore = games::best_score(kGame);
-    labels = games::add_score_panel(*this, 1, bestScore);
+    best_score = games::best_score(kGame);
+    labels = games::add_score_panel(*this, 1, best_score);
 }
 
 void GameJingli::show_game_help() {
@@ -189,7 +194,7 @@ bool GameJingli::on_touch_began(const Touch& touch) {
 }
 
 void GameJingli::frame(float dt) {
-    if (state_ == Running && cats->getLostCount() > 4) state_ = Ended;
+    check_end();
     switch (state_) {
         case StartRequested:
             state_ = Starting;
@@ -208,12 +213,16 @@ void GameJingli::frame(float dt) {
     }
 }
 
+void GameJingli::check_end() {
+    if (state_ == Running && cats->getLostCount() > 4) state_ = Ended;
+}
+
 void GameJingli::create_ghost(float dt) {
     const int n = static_cast<int>(std::floor(2 * random_unit()));
-    spawnClock += dt;
-    if (spawnClock < kSpawnEvery) return;
+    spawn_clock += dt;
+    if (spawn_clock < kSpawnEvery) return;
     for (int i = 0; i <= n; ++i) cats->create_ghost();
-    spawnClock = 0;
+    spawn_clock = 0;
 }
 
 void GameJingli::update_UI() {
@@ -237,7 +246,7 @@ void GameJingli::game_over() {
 }
 
 void GameJingli::nc_commit_game_707(const Value& record) {
-    games::show_result(*this, kGame, cats->getTotal_score(), bestScore, record);
+    games::show_result(*this, kGame, cats->getTotal_score(), best_score, record);
 }
 
 }  // namespace vardel

@@ -33,10 +33,10 @@ public:
     static Ref<GhostSystem> create();
     GhostSystem() = default;
 
-    virtual int getTotal_score() const { return totalScore; }
-    virtual void setTotal_score(int score) { totalScore = score; }
-    virtual int getLostCount() const { return lostCount; }
-    virtual void setLostCount(int count) { lostCount = count; }
+    virtual int getTotal_score() const { return total_score; }
+    virtual void setTotal_score(int score) { total_score = score; }
+    virtual int getLostCount() const { return lost_count; }
+    virtual void setLostCount(int count) { lost_count = count; }
 
     void create_ghost();
     static GHOSTTYPE rand_ghosttype();
@@ -52,9 +52,10 @@ private:
     void random_ghost_route(Sprite& sprite, float speed);
     bool hit_ghost(int index, Ghost& ghost, Sprite& sprite);
     void on_ghost_escape();
+    static void purge_after_dyinganimation(Node* node);
 
-    int totalScore = 0;
-    int lostCount = 0;
+    int total_score = 0;
+    int lost_count = 0;
     std::vector<Ghost> ghosts;
     std::vector<Ref<Sprite>> sprites;
 };
@@ -80,6 +81,7 @@ private:
     void init_UI();
     void show_game_help();
     void frame(float dt);
+    void check_end();
     void create_ghost(float dt);
     void update_UI();
     void game_over();
@@ -89,8 +91,8 @@ private:
 
     Weak<GhostSystem> cats;
     int state_ = Waiting;
-    float spawnClock = 0;
-    int bestScore = 0;
+    float spawn_clock = 0;
+    int best_score = 0;
     games::ScorePanel labels;
 };
 

@@ -40,7 +40,7 @@ Ref<LiveAiXin> LiveAiXin::create() {
 }
 
 bool LiveAiXin::init() {
-    bestScore = games::best_score(kGame);
+    best_score = games::best_score(kGame);
     setupView();
     set_swallows_touches(true);
     set_touch_enabled(false);
@@ -54,8 +54,8 @@ void LiveAiXin::setupView() {
     box = add_at(sprite, {0.5f * W() - 214, 0.1f * H()}, 0);
     box_opening = sprite->add_at(Sprite::create("res/pic/game/laji/zjw_xiangzi.png"), {100, 85}, 0);
     hit_sprite = sprite->add_at(Sprite::create(), sprite->middle(), 0);
-    hitAnimation = AppUtil::animationWithPics("res/pic/game/laji/zjw_xiangzi%d.png", 3, 2, 0.8f);
-    labels = games::add_score_panel(*this, 15, bestScore, {.score = {0.85f, 0.28f}, .best = {0.85f, 0.7f}});
+    hit_animation = AppUtil::animationWithPics("res/pic/game/laji/zjw_xiangzi%d.png", 3, 2, 0.8f);
+    labels = games::add_score_panel(*this, 15, best_score, {.score = {0.85f, 0.28f}, .best = {0.85f, 0.7f}});
     games::add_guide(*this, "res/pic/game/laji/games_yd_housework.png");
 }
 
@@ -77,8 +77,8 @@ void LiveAiXin::openTouch(float) {
 }
 
 bool LiveAiXin::on_touch_began(const Touch&) {
-    if (!startRequested && games::has_guide(*this)) {
-        startRequested = true;
+    if (!start_requested && games::has_guide(*this)) {
+        start_requested = true;
         after(0.5f, &LiveAiXin::starAnimation);
     }
     return true;
@@ -98,7 +98,7 @@ void LiveAiXin::setplayerPositionX(float dx) {
     box->stop_actions();
     // A tilt may cut a squash short: the box takes its shape back, and the next catch may squash it again.
     box->set_scale(1);
-    squashReady = true;
+    squash_ready = true;
     const float half = box->width() / 2;
     const float target = std::clamp(box->x() + dx, half, W() - half);
     if (target > half && target < W() - half) box->run(act::move_by(0.1f, {dx, 0}));
@@ -133,11 +133,11 @@ void LiveAiXin::crecteGarbage(float) {
     auto piece = Garbage::create(kind);
     const float x = random_unit() * (2 * W() / 3) + W() / 10;
     piece->set_position({x, H() + piece->height()});
-    if (score_ != lastRuledScore) {
-        lastRuledScore = score_;
-        baseFallTime = next_fall_time(baseFallTime, score_);
+    if (score_ != last_ruled_score) {
+        last_ruled_score = score_;
+        base_fall_time = next_fall_time(base_fall_time, score_);
     }
-    piece->run(act::move_to(baseFallTime + random_unit() * fallSpread + 1, {x, -piece->height()}));
+    piece->run(act::move_to(base_fall_time + random_unit() * fall_spread + 1, {x, -piece->height()}));
     items.push_back(piece);
     add(piece, kPieceDepth);
 }
@@ -164,12 +164,12 @@ void LiveAiXin::checkForCollision() {
         if (std::sqrt(d.x * d.x + d.y * d.y) > radius) continue;
         if (piece->getResult() == 1) {
             AudioManager::Inst()->right_effect();
-            if (squashReady) after(0, "squash", [this] { runAnimate(); });
+            if (squash_ready) after(0, "squash", [this] { runAnimate(); });
             ++score_;
         } else {
             AudioManager::Inst()->wrong_effect();
             hit_sprite->stop_actions();
-            hit_sprite->run(act::animate(hitAnimation));
+            hit_sprite->run(act::animate(hit_animation));
             score_ = std::max(0, score_ - 1);
             frozen = true;
             set_tilt_enabled(false);
@@ -204,11 +204,18 @@ void LiveAiXin::removeGarbage(Garbage* piece) {
     std::erase_if(items, [piece](const Ref<Garbage>& listed) { return listed.get() == piece; });
 }
 
+// The squash: the box closes on the catch, opens again, and may then squash once more.
 void LiveAiXin::runAnimate() {
-    squashReady = false;
-    box->run(act::sequence({act::scale_to(0.1f, 1.1f, 0.7f), act::scale_to(0.06f, 1, 1),
-                            act::call([this] { squashReady = true; })}),
-             kSquashTag);
+    squash_ready = false;
+    box->run(act::sequence({act::scale_to(0.1f, 1.1f, 0.7f), act::call([this] { closeRun(); })}), kSquashTag);
+}
+
+void LiveAiXin::closeRun() {
+    box->run(act::sequence({act::scale_to(0.06f, 1, 1), act::call([this] { openRun(); })}), kSquashTag);
+}
+
+void LiveAiXin::openRun() {
+    squash_ready = true;
 }
 
 void LiveAiXin::resume(float) {
@@ -223,7 +230,7 @@ void LiveAiXin::gameOver() {
 }
 
 void LiveAiXin::nc_commit_game_707(const Value& record) {
-    games::show_result(*this, kGame, score_, bestScore, record);
+    games::show_result(*this, kGame, score_, best_score, record);
 }
 
 }  // namespace vardel

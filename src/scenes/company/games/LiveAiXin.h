@@ -62,6 +62,8 @@ private:
     void step(float dt);
     void removeGarbage(Garbage* piece);
     void runAnimate();
+    void closeRun();
+    void openRun();
     void resume(float = 0);
     void starAnimation(float = 0);
     void funCallback(Node* last);
@@ -71,18 +73,18 @@ private:
     Weak<Sprite> box;
     Weak<Sprite> box_opening;
     Weak<Sprite> hit_sprite;
-    Animation hitAnimation;
-    int lastRuledScore = 0;
-    float fallSpread = 0.5f;
-    float baseFallTime = 1.5f;
+    Animation hit_animation;
+    int last_ruled_score = 0;
+    float fall_spread = 0.5f;
+    float base_fall_time = 1.5f;
     std::vector<Ref<Garbage>> items;
-    bool startRequested = false;
+    bool start_requested = false;
     bool frozen = false;
-    bool squashReady = true;
+    bool squash_ready = true;
     bool ended = false;
     int score_ = 0;
     int misses_ = 0;
-    int bestScore = 0;
+    int best_score = 0;
     games::ScorePanel labels;
 };
 

@@ -94,8 +94,8 @@ Ref<HomeLayer> HomeLayer::create() {
 }
 
 bool HomeLayer::init() {
-    backCount = 0;
-    listOpen = false;
+    back_count = 0;
+    list_open = false;
     set_touch_enabled(true);
     set_swallows_touches(true);
     touchOn = false;
@@ -245,8 +245,8 @@ void HomeLayer::play_music(float) {
 }
 
 void HomeLayer::on_back_key() {
-    backCount = back_key.presses();
-    log_info("===== HomeLayer  children_num: {}", backCount);
+    back_count = back_key.presses();
+    log_info("===== HomeLayer  children_num: {}", back_count);
     backCallBack();
 }
 
@@ -270,7 +270,7 @@ void HomeLayer::qiehuanCallBack() {
 
 void HomeLayer::openTouch(float) {
     touchOn = true;
-    listOpen = true;
+    list_open = true;
 }
 
 void HomeLayer::openButton(float) {
@@ -281,9 +281,9 @@ bool HomeLayer::on_touch_began(const Touch& touch) {
     BaseScene::on_touch_began(touch);
     // Until the list is first opened the buttons alone take touches.
     if (!touchOn) return false;
-    if (!listOpen) return true;
+    if (!list_open) return true;
     if (list_panel->contains(touch.location)) return false;
-    listOpen = false;
+    list_open = false;
     list_panel->run(act::move_to(kSlide, panel_closed()));
     run(act::sequence({act::delay(0.3f), act::call([this] { manAction2(); })}));
     after(0.7f, &HomeLayer::openButton);
@@ -444,7 +444,7 @@ void HomeLayer::gameCallBack2() {
 void HomeLayer::backCallBack() {
     AudioManager::Inst()->goback_effect();
     click("点击返回");
-    backCount = 0;
+    back_count = 0;
     back_key.reset();
     stage().replace_scene(MainScene::scene(), company::kFade);
 }

@@ -37,7 +37,7 @@ public:
     void gameCallBack(int tag);
     void gameCallBack2();
 
-    bool is_list_open() const { return listOpen; }
+    bool is_list_open() const { return list_open; }
     /// The selected house's entry in the template, or null.
     Value selected_house() const;
 
@@ -67,14 +67,14 @@ private:
     Vec2 panel_closed() const;
     Vec2 panel_open() const;
 
-    bool listOpen = false;
+    bool list_open = false;
     Weak<Sprite> figure_node;
     Weak<Sprite> face_sprite;
     Weak<Sprite> list_panel;
     Weak<Sprite> makeup_;
     Weak<Label> title_label;
     Weak<HomeTableView> house_table;
-    int backCount = 0;
+    int back_count = 0;
     Weak<Button> back_item;
     Weak<Sprite> switch_frame;
     Weak<Button> switch_item;

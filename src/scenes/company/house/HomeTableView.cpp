@@ -31,40 +31,41 @@ Ref<HomeTableView> HomeTableView::create() {
 }
 
 bool HomeTableView::init() {
-    touchedIndex = 0;
-    houseTemplate = home().getHouseTemplate();
-    houseCount = houseTemplate.size();
-    curHouse = home().getCurHouse();
-    selectedId = std::atoi(curHouse.c_str());
-    markSprite = Sprite::create("res/pic/qingjingScene/qj_right.png");
+    touched_index = 0;
+    house_template = home().getHouseTemplate();
+    house_count = house_template.size();
+    cur_house = home().getCurHouse();
+    selected_id = std::atoi(cur_house.c_str());
+    mark_sprite = Sprite::create("res/pic/qingjingScene/qj_right.png");
     auto table = TableView::create(kSize, Direction::Vertical,
-                                   {.count = [this] { return houseCount; },
+                                   {.count = [this] { return house_count; },
                                     .cell_size = [](int) { return kRowSize; },
                                     .build = [this](Node& cell, int index) { build_row(cell, index); }});
     table->set_anchor({0, 0});
     table->on_tap = [this](int index) { tap_row(index); };
     table->on_scroll = [this] { hold_in_bounds(); };
-    table->set_bounces(houseCount <= kMostBouncingHouses);
-    tableView = add_at(table, {0, 0}, 1, 0);
-    tableView->reload();
+    table->set_bounces(house_count <= kMostBouncingHouses);
+    table_view = add_at(table, {0, 0}, 1, 0);
+    table_view->reload();
     return true;
 }
 
 bool HomeTableView::owns(int id) const {
-    for (const Value& owned : home().getHouseUser().items()) {
+    for (const Value& owned : owned_houses.items()) {
         if (std::atoi(owned.as_string().c_str()) == id) return true;
     }
     return false;
 }
 
 void HomeTableView::build_row(Node& cell, int index) {
-    const Value& house = houseTemplate[index];
+    const Value& house = house_template[index];
     const int id = index + 1;
+    owned_houses = home().getHouseUser();
     auto row = Sprite::create();
     auto icon = Sprite::create(fmt::format("res/pic/house/icon_{}.png", id));
     row->add_anchored(icon, {0, 0}, {0, 0});
     cell.add_at(row, {0, 0}, {}, index);
-    if (id == selectedId) put_mark(*row, index);
+    if (id == selected_id) put_mark(*row, index);
 
     auto name_plate = Sprite::create("res/pic/clothesScene/gj_dikuang1.png");
     name_plate->add_at(
@@ -87,33 +88,33 @@ void HomeTableView::build_row(Node& cell, int index) {
 }
 
 void HomeTableView::put_mark(Node& row, int index) {
-    if (markSprite->parent()) markSprite->detach();
+    if (mark_sprite->parent()) mark_sprite->detach();
     const Size frame = pictures().picture("res/pic/house/house_kuang.png").size;
-    row.add_at(markSprite, {0.8f * frame.width, 0.9f * frame.height}, kMarkDepth, index);
+    row.add_at(mark_sprite, {0.8f * frame.width, 0.9f * frame.height}, kMarkDepth, index);
 }
 
 void HomeTableView::tap_row(int index) {
-    touchedIndex = index;
+    touched_index = index;
     DataManager::Inst()->setHouseIndex(index);
-    selectedId = index + 1;
-    if (markSprite->parent()) markSprite->detach();
-    tableView->refresh_cell(index);
+    selected_id = index + 1;
+    if (mark_sprite->parent()) mark_sprite->detach();
+    table_view->refresh_cell(index);
     post(notify::kHomeUpdataBg);
 }
 
 void HomeTableView::updateTableView() {
-    if (markSprite->parent()) markSprite->detach();
-    curHouse = home().getCurHouse();
-    const Vec2 offset = tableView->offset();
-    tableView->reload();
-    tableView->set_offset(tableView->clamped(offset));
+    if (mark_sprite->parent()) mark_sprite->detach();
+    cur_house = home().getCurHouse();
+    const Vec2 offset = table_view->offset();
+    table_view->reload();
+    table_view->set_offset(table_view->clamped(offset));
 }
 
 // A long list stops hard at its ends, so that the last house cannot be dragged out of reach.
 void HomeTableView::hold_in_bounds() {
-    if (houseCount <= kMostBouncingHouses) return;
-    const Vec2 held = tableView->clamped(tableView->offset());
-    if (held != tableView->offset()) tableView->set_offset(held);
+    if (house_count <= kMostBouncingHouses) return;
+    const Vec2 held = table_view->clamped(table_view->offset());
+    if (held != table_view->offset()) table_view->set_offset(held);
 }
 
 }  // namespace vardel

@@ -22,9 +22,7 @@ public:
     /// Reads the current house again, so that houses just bought lose their price; the chosen one stays chosen.
     void updateTableView();
 
-    int selected_id() const { return selectedId; }
-    int touched_index() const { return touchedIndex; }
-    TableView* table() const { return tableView; }
+    TableView* table() const { return table_view; }
 
 private:
     bool init();
@@ -34,13 +32,15 @@ private:
     bool owns(int id) const;
     void hold_in_bounds();
 
-    Weak<TableView> tableView;
-    Value houseTemplate;
-    std::string curHouse;
-    int selectedId = 0;
-    Ref<Sprite> markSprite;
-    int houseCount = 0;
-    int touchedIndex = 0;
+    Weak<TableView> table_view;
+    Value house_template;
+    /// The owned house ids, read again for every row.
+    Value owned_houses;
+    std::string cur_house;
+    int selected_id = 0;
+    Ref<Sprite> mark_sprite;
+    int house_count = 0;
+    int touched_index = 0;
 };
 
 }  // namespace vardel

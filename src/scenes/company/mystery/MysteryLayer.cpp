@@ -56,7 +56,7 @@ Ref<MysteryLayer> MysteryLayer::create() {
 }
 
 bool MysteryLayer::init() {
-    backCount = 0;
+    back_count = 0;
     add_at(Sprite::create("pic/mask.png"), {W() / 2, H() / 2});
     background = add_at(Sprite::create("pic/mystery/my_bg.png"), {W() / 2, H() / 2});
     auto table = TableView::create(kListSize, Direction::Vertical,
@@ -158,7 +158,7 @@ void MysteryLayer::config_cell(Node& cell, int index) {
         auto item = Button::create(look, look, [this, reward] { on_take_achv(reward); });
         item->set_enabled(state == 1);
         if (auto icon = createRewardIcon(entry["type"].as_string(), entry["num"].as_int())) item->add(icon);
-        rewardItems[id] = item.get();
+        reward_items[id] = item.get();
         rewardOf[id] = reward;
         plates.push_back(item);
     }
@@ -200,17 +200,17 @@ bool MysteryLayer::on_touch_began(const Touch& touch) {
 }
 
 void MysteryLayer::on_back() {
-    ++backCount;
-    log_info("===== MysteryLayer  children_num: {}", backCount);
-    if (backCount <= 1) {
+    ++back_count;
+    log_info("===== MysteryLayer  children_num: {}", back_count);
+    if (back_count <= 1) {
         remove();
     } else {
-        backCount = 0;
+        back_count = 0;
     }
 }
 
 void MysteryLayer::remove() {
-    backCount = 0;
+    back_count = 0;
     cancel_timers();
     stop_actions();
     Node::remove();
@@ -246,8 +246,8 @@ void MysteryLayer::on_take_achv(const Value& reward) {
 void MysteryLayer::after_take_mystery_achv_615(const Value& key) {
     company::end_wait();
     const std::string id = key.as_string();
-    const auto found = rewardItems.find(id);
-    if (found == rewardItems.end() || !found->second) {
+    const auto found = reward_items.find(id);
+    if (found == reward_items.end() || !found->second) {
         const Vec2 offset = table_view->offset();
         table_view->reload();
         table_view->set_offset(table_view->clamped(offset));

@@ -50,10 +50,10 @@ private:
     void do_exit();
     void keyBackStatus(float = 0);
 
-    int backCount = 0;
+    int back_count = 0;
     Weak<Sprite> background;
     Weak<TableView> table_view;
-    std::map<std::string, Weak<Button>> rewardItems;
+    std::map<std::string, Weak<Button>> reward_items;
     std::map<std::string, Value> rewardOf;
     std::string categoryTempSaved;
 };
