@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "core/ConfigManager.h"
 #include "core/IMD5.h"
 #include "data/DataManager.h"
@@ -47,22 +49,29 @@ void NetManager::start_check_news() {
     every(kNewsSeconds, &NetManager::update_910);
 }
 
+void NetManager::update_910() {
+    polling_ = true;
+    check_news_910();
+}
+
 void NetManager::post_data(int cid, const std::string& body) {
     const std::string sign = generate_sign(cid, body);
     const std::string& sid = login().obtain_sid();
     std::string address =
         goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
-    ++requests_out_;
+    // A poll that is out as a scene leaves must not carry the wait overlay of an answered request onto the next.
+    const int counted = std::exchange(polling_, false) ? 0 : 1;
+    requests_out_ += counted;
     if (address.empty()) {
-        return stage().deliver([this, cid] {
-            --requests_out_;
+        return stage().deliver([this, cid, counted] {
+            requests_out_ -= counted;
             requestFailed({.error = "the server has no address"}, cid);
         });
     }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
-                      [this, cid](const HttpResponse& response) {
-                          --requests_out_;
+                      [this, cid, counted](const HttpResponse& response) {
+                          requests_out_ -= counted;
                           response.status == 0 ? requestFailed(response, cid) : requestFinished(response);
                       });
 }

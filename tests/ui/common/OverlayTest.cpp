@@ -107,6 +107,28 @@ TEST_F(Overlay, DoesNotFollowOnceItsRequestIsAnsweredWhileTheSceneLeaves) {
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
 }
 
+TEST_F(Overlay, TheNewsPollOutAsTheSceneLeavesKeepsNothingWaiting) {
+    log_in();
+    struct HeldRequests : Http {
+        void post(HttpRequest, std::function<void(const HttpResponse&)> done) override {
+            answers.push_back(std::move(done));
+        }
+        std::vector<std::function<void(const HttpResponse&)>> answers;
+    };
+    auto http = std::make_shared<HeldRequests>();
+    host().http = http;
+    NetManager::Inst()->update_910();
+    Waiting::send([] { NetManager::Inst()->owned_clothes_400(); });
+    const auto next = Scene::create();
+    stage().replace_scene(next, 0.6f);
+    ASSERT_EQ(http->answers.size(), 2u);
+    http->answers[1]({.status = 200, .body = R"({"code": 0, "cid": 400, "content": {}})"});
+    frames(2);
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    host().http = std::make_shared<Http>();
+    http->answers[0]({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
+}
+
 TEST_F(Overlay, AReplyEndsTheWaitBeforeItsHandlerRuns) {
     Owner screen;
     bool waiting_in_handler = true;
