@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "engine/Lasting.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/ReplyDispatcher.h"
 #include "net/Url.h"
@@ -59,20 +60,25 @@ void NetManager::post_data(int cid, const std::string& body) {
     const std::string& sid = login().obtain_sid();
     std::string address =
         goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
-    // A poll that is out as a scene leaves must not carry the wait overlay of an answered request onto the next.
-    const int counted = std::exchange(polling_, false) ? 0 : 1;
-    requests_out_ += counted;
+    // No screen waits for the news poll: it must neither carry the wait overlay of an answered request onto the
+    // next scene, nor end the wait of another request when it fails.
+    const bool waited = !std::exchange(polling_, false);
+    const auto failed = [this, cid, waited](const HttpResponse& response) {
+        if (waited) return requestFailed(response, cid);
+        log_warning("the news poll failed: {}", response.error);
+    };
+    requests_out_ += waited;
     if (address.empty()) {
-        return stage().deliver([this, cid, counted] {
-            requests_out_ -= counted;
-            requestFailed({.error = "the server has no address"}, cid);
+        return stage().deliver([this, failed, waited] {
+            requests_out_ -= waited;
+            failed({.error = "the server has no address"});
         });
     }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
-                      [this, cid, counted](const HttpResponse& response) {
-                          requests_out_ -= counted;
-                          response.status == 0 ? requestFailed(response, cid) : requestFinished(response);
+                      [this, failed, waited](const HttpResponse& response) {
+                          requests_out_ -= waited;
+                          response.status == 0 ? failed(response) : requestFinished(response);
                       });
 }
 

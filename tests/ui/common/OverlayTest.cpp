@@ -107,7 +107,7 @@ TEST_F(Overlay, DoesNotFollowOnceItsRequestIsAnsweredWhileTheSceneLeaves) {
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
 }
 
-TEST_F(Overlay, TheNewsPollOutAsTheSceneLeavesKeepsNothingWaiting) {
+TEST_F(Overlay, TheNewsPollNeitherKeepsNorEndsAWait) {
     log_in();
     struct HeldRequests : Http {
         void post(HttpRequest, std::function<void(const HttpResponse&)> done) override {
@@ -119,9 +119,17 @@ TEST_F(Overlay, TheNewsPollOutAsTheSceneLeavesKeepsNothingWaiting) {
     host().http = http;
     NetManager::Inst()->update_910();
     Waiting::send([] { NetManager::Inst()->owned_clothes_400(); });
+    NetManager::Inst()->update_910();
+    ASSERT_EQ(http->answers.size(), 3u);
+    // A poll that fails leaves the clothes request waiting.
+    http->answers[2]({.status = 0, .error = "time-out"});
+    frames(1);
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+    EXPECT_THAT(heard(), IsEmpty());
+
+    // Answered while its scene leaves, it has nothing left to wait for, though the first poll is still out.
     const auto next = Scene::create();
     stage().replace_scene(next, 0.6f);
-    ASSERT_EQ(http->answers.size(), 2u);
     http->answers[1]({.status = 200, .body = R"({"code": 0, "cid": 400, "content": {}})"});
     frames(2);
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
