@@ -61,7 +61,7 @@ void NetManager::post_data(int cid, const std::string& body) {
     std::string address =
         goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
     // No screen waits for the news poll: it must neither carry the wait overlay of an answered request onto the
-    // next scene, nor end the wait of another request when it fails.
+    // next scene, nor end the wait of another request when it fails or its reply cannot be read.
     const bool waited = !std::exchange(polling_, false);
     const auto failed = [this, cid, waited](const HttpResponse& response) {
         if (waited) return requestFailed(response, cid);
@@ -78,7 +78,7 @@ void NetManager::post_data(int cid, const std::string& body) {
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
                       [this, failed, waited](const HttpResponse& response) {
                           requests_out_ -= waited;
-                          response.status == 0 ? failed(response) : requestFinished(response);
+                          response.status == 0 ? failed(response) : requestFinished(response, waited);
                       });
 }
 
@@ -97,8 +97,8 @@ std::string NetManager::obtain_game_url(const std::string& sid, int cid, const s
     return signed_url(login().obtain_game_addr(), sid, cid, sign);
 }
 
-void NetManager::requestFinished(const HttpResponse& response) {
-    ReplyDispatcher::http_response_handle(response.status, response.body);
+void NetManager::requestFinished(const HttpResponse& response, bool waited) {
+    ReplyDispatcher::http_response_handle(response.status, response.body, waited);
 }
 
 void NetManager::requestFailed(const HttpResponse& response, int cid) {

@@ -120,9 +120,11 @@ TEST_F(Overlay, TheNewsPollNeitherKeepsNorEndsAWait) {
     NetManager::Inst()->update_910();
     Waiting::send([] { NetManager::Inst()->owned_clothes_400(); });
     NetManager::Inst()->update_910();
-    ASSERT_EQ(http->answers.size(), 3u);
-    // A poll that fails leaves the clothes request waiting.
+    NetManager::Inst()->update_910();
+    ASSERT_EQ(http->answers.size(), 4u);
+    // Polls that fail or get an unreadable reply leave the clothes request waiting.
     http->answers[2]({.status = 0, .error = "time-out"});
+    http->answers[3]({.status = 200, .body = "<html>"});
     frames(1);
     EXPECT_TRUE(Loading2::Inst()->is_waiting());
     EXPECT_THAT(heard(), IsEmpty());
