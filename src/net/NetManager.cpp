@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "core/ConfigManager.h"
 #include "core/IMD5.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "engine/Lasting.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/ReplyDispatcher.h"
 #include "net/Url.h"
@@ -47,25 +50,35 @@ void NetManager::start_check_news() {
     every(kNewsSeconds, &NetManager::update_910);
 }
 
+void NetManager::update_910() {
+    polling_ = true;
+    check_news_910();
+}
+
 void NetManager::post_data(int cid, const std::string& body) {
     const std::string sign = generate_sign(cid, body);
     const std::string& sid = login().obtain_sid();
     std::string address =
         goes_to_account_server(cid) ? obtain_login_url(sid, cid, sign) : obtain_game_url(sid, cid, sign);
-    // The news poll goes out by the clock; no screen waits for it.
-    const int counted = cid == 910 ? 0 : 1;
-    requests_out_ += counted;
+    // No screen waits for the news poll: it must neither carry the wait overlay of an answered request onto the
+    // next scene, nor end the wait of another request when it fails or its reply cannot be read.
+    const bool waited = !std::exchange(polling_, false);
+    const auto failed = [this, cid, waited](const HttpResponse& response) {
+        if (waited) return requestFailed(response, cid);
+        log_warning("the news poll failed: {}", response.error);
+    };
+    requests_out_ += waited;
     if (address.empty()) {
-        return stage().deliver([this, cid, counted] {
-            requests_out_ -= counted;
-            requestFailed({.error = "the server has no address"}, cid);
+        return stage().deliver([this, failed, waited] {
+            requests_out_ -= waited;
+            failed({.error = "the server has no address"});
         });
     }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
-                      [this, cid, counted](const HttpResponse& response) {
-                          requests_out_ -= counted;
-                          response.status == 0 ? requestFailed(response, cid) : requestFinished(response);
+                      [this, failed, waited](const HttpResponse& response) {
+                          requests_out_ -= waited;
+                          response.status == 0 ? failed(response) : requestFinished(response, waited);
                       });
 }
 
@@ -84,8 +97,8 @@ std::string NetManager::obtain_game_url(const std::string& sid, int cid, const s
     return signed_url(login().obtain_game_addr(), sid, cid, sign);
 }
 
-void NetManager::requestFinished(const HttpResponse& response) {
-    ReplyDispatcher::http_response_handle(response.status, response.body);
+void NetManager::requestFinished(const HttpResponse& response, bool waited) {
+    ReplyDispatcher::http_response_handle(response.status, response.body, waited);
 }
 
 void NetManager::requestFailed(const HttpResponse& response, int cid) {

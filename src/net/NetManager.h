@@ -137,22 +137,24 @@ public:
 
     /// Polls the news every minute from now until the session ends.
     void start_check_news();
-    void update_910() { check_news_910(); }
+    void update_910();
     /// 0 none, 1 Wi-Fi, 2 mobile data; ours has no name.
     int obtain_net_env() const { return 3; }
 
     void post_data(int cid, const std::string& body);
-    /// Requests sent and neither answered nor failed yet, the news poll aside.
+    /// Requests sent and neither answered nor failed yet, leaving out the news poll's, which no screen waits for.
     int requests_out() const { return requests_out_; }
     std::string generate_sign(int cid, const std::string& body) const;
     /// Empty when the address or the session id is not fit for a URL.
     std::string obtain_login_url(const std::string& sid, int cid, const std::string& sign) const;
     std::string obtain_game_url(const std::string& sid, int cid, const std::string& sign) const;
-    void requestFinished(const HttpResponse& response);
+    void requestFinished(const HttpResponse& response, bool waited = true);
     void requestFailed(const HttpResponse& response, int cid = 0);
 
 private:
     int requests_out_ = 0;
+    /// The request being posted is the news poll's.
+    bool polling_ = false;
 };
 
 }  // namespace vardel

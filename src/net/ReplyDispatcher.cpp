@@ -37,14 +37,17 @@ void return_to_account_login(const std::string& message) {
 
 }  // namespace
 
-void ReplyDispatcher::http_response_handle(int status, std::string_view body) {
+void ReplyDispatcher::http_response_handle(int status, std::string_view body, bool waited) {
     DataManager* store = DataManager::Inst();
     if (status != kHttpOk) {
         if (store->getHasLogin()) return http_response_error(fmt::format("status {}", status));
         return return_to_account_login({});
     }
     const JsonValue reply = JsonValue::parse(body).value_or(JsonValue());
-    if (!is_envelope(reply)) return http_response_error("the reply is unreadable");
+    if (!is_envelope(reply)) {
+        if (waited) return http_response_error("the reply is unreadable");
+        return log_warning("an unreadable reply came to a request that no screen waits for");
+    }
 
     const int code = reply["code"].as_int();
     const int cid = reply["cid"].as_int();

@@ -54,6 +54,13 @@ TEST_F(CoreTest, APasswordInTheClearMovesToProtectedStorage) {
     EXPECT_EQ(host().secrets->get("UDP"), "old");
 }
 
+TEST_F(CoreTest, TheDuelTipCountsDownAcrossRunsAndPastZero) {
+    std::vector<int> counts;
+    for (int run = 0; run < 7; ++run) counts.push_back(ConfigManager().pkSwitchTipCount());
+    EXPECT_THAT(counts, ElementsAre(5, 4, 3, 2, 1, 0, -1));
+    EXPECT_EQ(settings().get_int("pk_tip"), -2);
+}
+
 TEST_F(CoreTest, SoundNeedsItsSwitchAndTheForeground) {
     struct Speaker : Audio {
         void play_music(const std::string&, bool) override { playing = true; }

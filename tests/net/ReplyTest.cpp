@@ -112,14 +112,24 @@ TEST_F(Replies, TheMysteryUnlockFollowsOnlyAResultThatNamesIt) {
 }
 
 TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
-    // Without a network, each poll shows as a failure.
+    // Notes the command of each request, and answers none.
+    struct NotingHttp : Http {
+        explicit NotingHttp(Texts& into) : events(into) {}
+        void post(HttpRequest request, std::function<void(const HttpResponse&)>) override {
+            const auto cid = request.url.find("cid=");
+            events.push_back("post " + request.url.substr(cid + 4, request.url.find('&', cid) - cid - 4));
+        }
+        Texts& events;
+    };
+    sign_in("http://game/a");
+    host().http = std::make_shared<NotingHttp>(events);
     reply(902, "{}");
     pass(30, 1);
     reply(902, "{}");
     pass(58, 1);
     EXPECT_THAT(happened(), IsEmpty());
     pass(5, 1);
-    EXPECT_EQ(happened(), kGaveUp);
+    EXPECT_THAT(happened(), ElementsAre("post 910"));
     reply(910, "null", 11000);
     pass(200, 1);
     EXPECT_THAT(happened(), ElementsAre("end wait", "aggregator login"));

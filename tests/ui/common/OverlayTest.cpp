@@ -92,21 +92,6 @@ TEST_F(Overlay, MovesToTheNextSceneWhenItsSceneLeaves) {
     if (http->answer) http->answer({.status = 200, .body = R"({"code": 0, "cid": 160, "content": {}})"});
 }
 
-TEST_F(Overlay, TheNewsPollOutAsTheSceneLeavesDoesNotKeepTheWaitGoing) {
-    log_in();
-    auto http = std::make_shared<HeldHttp>();
-    host().http = http;
-    NetManager::Inst()->check_news_910();
-    Waiting::send([] {});
-    const auto next = Scene::create();
-    stage().replace_scene(next, 0.6f);
-    frames(2);
-    EXPECT_FALSE(Loading2::Inst()->is_waiting());
-    host().http = std::make_shared<Http>();
-    ASSERT_TRUE(http->answer);
-    http->answer({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
-}
-
 TEST_F(Overlay, DoesNotFollowOnceItsRequestIsAnsweredWhileTheSceneLeaves) {
     log_in();
     auto http = std::make_shared<HeldHttp>();
@@ -120,6 +105,38 @@ TEST_F(Overlay, DoesNotFollowOnceItsRequestIsAnsweredWhileTheSceneLeaves) {
     host().http = std::make_shared<Http>();
     frames(2);
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
+}
+
+TEST_F(Overlay, TheNewsPollNeitherKeepsNorEndsAWait) {
+    log_in();
+    struct HeldRequests : Http {
+        void post(HttpRequest, std::function<void(const HttpResponse&)> done) override {
+            answers.push_back(std::move(done));
+        }
+        std::vector<std::function<void(const HttpResponse&)>> answers;
+    };
+    auto http = std::make_shared<HeldRequests>();
+    host().http = http;
+    NetManager::Inst()->update_910();
+    Waiting::send([] { NetManager::Inst()->owned_clothes_400(); });
+    NetManager::Inst()->update_910();
+    NetManager::Inst()->update_910();
+    ASSERT_EQ(http->answers.size(), 4u);
+    // Polls that fail or get an unreadable reply leave the clothes request waiting.
+    http->answers[2]({.status = 0, .error = "time-out"});
+    http->answers[3]({.status = 200, .body = "<html>"});
+    frames(1);
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+    EXPECT_THAT(heard(), IsEmpty());
+
+    // Answered while its scene leaves, it has nothing left to wait for, though the first poll is still out.
+    const auto next = Scene::create();
+    stage().replace_scene(next, 0.6f);
+    http->answers[1]({.status = 200, .body = R"({"code": 0, "cid": 400, "content": {}})"});
+    frames(2);
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    host().http = std::make_shared<Http>();
+    http->answers[0]({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});
 }
 
 TEST_F(Overlay, AReplyEndsTheWaitBeforeItsHandlerRuns) {
