@@ -116,6 +116,38 @@ TEST_F(CoreTest, TheBlinkOutlivesItsSpriteAndEndsWhenStopped) {
     EXPECT_EQ(frames_shown(), "");
 }
 
+TEST_F(CoreTest, ChaptersAreLookedUpByTheirNumberAsText) {
+    write("story/storyNumber", R"({"10": ["d10", "第十章"], "3": ["d3", "第三章"]})");
+    write("vipStory/vip_storyNumber", R"({"3": ["v3", "豪門"]})");
+    EXPECT_EQ(DisplayManager::GetOffTheNumber(3), "d3");
+    EXPECT_EQ(DisplayManager::GetOffTheName(3), "第三章");
+    EXPECT_EQ(DisplayManager::GetOffTheName(10), "第十章");
+    EXPECT_EQ(DisplayManager::GetOffTheNumber2(3), "v3");
+    EXPECT_EQ(DisplayManager::GetOffTheName2(3), "豪門");
+    EXPECT_EQ(DisplayManager::GetOffTheName(1), "");
+}
+
+TEST_F(CoreTest, OnlyTheFourSlowMakeupsPauseBeforeTheEyesShut) {
+    const struct {
+        int makeup;
+        bool slow;
+    } cases[] = {{90000, false}, {90010, false}, {90006, true}, {900010, true}};
+    for (const auto& c : cases) {
+        const std::string stem = "pic/clothesScene/clothes/9zhuangrong/" + std::to_string(c.makeup);
+        for (const char* suffix : {"", "_1", "_2", "_3"})
+            write(stem + suffix + ".png", "\x89PNG" + std::string(20, '\1'));
+        for (int draw = 0; draw < 6; ++draw) {
+            SCOPED_TRACE(c.makeup);
+            std::string frames;
+            for (const Frame& frame : DisplayManager::blink_animation(c.makeup).frames) {
+                frames += frame.name.substr(stem.size()) + " ";
+            }
+            EXPECT_THAT(frames, testing::MatchesRegex(c.slow ? "\\.png _1\\.png _2\\.png (_3\\.png ){1,3}\\.png "
+                                                             : "\\.png _1\\.png (_2\\.png ){1,3}\\.png "));
+        }
+    }
+}
+
 TEST_F(CoreTest, TheSharePollEndsWithTheShare) {
     struct Java : JavaBridge {
         Value call(const std::string& path, const std::string& method, const std::vector<Value>& values) override {

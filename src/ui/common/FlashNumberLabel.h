@@ -12,31 +12,25 @@ public:
     virtual void did_number_stoped() = 0;
 };
 
-class FlashNumberLabel : public RollingNumber {
+class FlashNumberLabel : public RollingNumberVariant<FlashNumberLabel, FlashNumberLabelDelegate,
+                                                     &FlashNumberLabelDelegate::will_number_scroll,
+                                                     &FlashNumberLabelDelegate::did_number_stoped> {
 public:
     static constexpr StepTable kSteps{123, 22, 13, 9, 9, 3, 2, 1};
+    using RollingNumberVariant::RollingNumberVariant;
 
     /// Null when the character map cannot be loaded.
-    static Ref<FlashNumberLabel> create_with_atlas(const char* charMap, const char* text, int step, float interval);
-    FlashNumberLabel(const char* text, const char* charMap, Size glyph);
-
+    static Ref<FlashNumberLabel> create_with_atlas(const char* charMap, const char* text, int step, float interval) {
+        return build(charMap, text, step, interval, &FlashNumberLabel::init_with_atlas);
+    }
     /// Counts towards the value of `text`; 0 for a negative value or one that is not a number.
     virtual void set_new_number(const char* text) { count_to(text); }
     /// Not owned: it must outlive the label, or be cleared.
-    virtual void set_delegate(FlashNumberLabelDelegate* delegate) { delegate_ = delegate; }
-    virtual bool init_with_atlas(const char* text, const char* charMap, int itemWidth, int itemHeight, char startChar,
-                                 int step, float interval);
-
-protected:
-    void tell_will_scroll() override {
-        if (delegate_) delegate_->will_number_scroll();
+    virtual void set_delegate(FlashNumberLabelDelegate* delegate) { listen(delegate); }
+    /// The map and the glyph size were taken when the label was made.
+    virtual bool init_with_atlas(const char* text, const char*, int, int, char, int step, float interval) {
+        return reset(text, step, interval);
     }
-    void tell_stopped() override {
-        if (delegate_) delegate_->did_number_stoped();
-    }
-
-private:
-    FlashNumberLabelDelegate* delegate_ = nullptr;
 };
 
 }  // namespace vardel

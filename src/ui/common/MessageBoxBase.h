@@ -66,7 +66,7 @@ public:
     static bool has_confirm_only(OV_BUTTON_TYPE type);
     static bool has_two_buttons(OV_BUTTON_TYPE type);
 
-protected:
+    /// What tells one box from the other.
     struct Look {
         /// Drawn under the message background; empty for none.
         const char* backdrop;
@@ -77,6 +77,8 @@ protected:
         bool shine_on_two_buttons;
         const char* log_line;
     };
+
+protected:
     void prepare(const std::string& text, OV_AVATAR_TYPE avatar, OV_BUTTON_TYPE type, bool close_button);
     void load_content(const Look& look);
     void on_menuitem_click(Button& sender);
@@ -96,6 +98,39 @@ private:
     Weak<Menu> menu_close;
     bool show_close = false;
     const char* log_line_ = "";
+};
+
+/// A box that answers to one kind of owner, `Delegate`, through its operation `tell`; `Box` gives its look as
+/// `kLook`.
+template <class Box, class Delegate, void (Delegate::*tell)(Box*, OV_BUTTON_TYPE, OV_BUTTON_TAGS)>
+class OwnedMessageBox : public MessageBoxBase {
+public:
+    /// An empty, transparent box.
+    static Ref<Box> create() { return make<Box>(); }
+    void load_content() { MessageBoxBase::load_content(Box::kLook); }
+
+protected:
+    /// An owner that is not a `Delegate` counts as none. The owner must outlive the box, or the box finds itself
+    /// without one.
+    static Ref<Box> build(const char* text, Owner* owner, OV_AVATAR_TYPE avatar, OV_BUTTON_TYPE type,
+                          bool close_button) {
+        auto box = create();
+        OwnedMessageBox& owned = *box;
+        if (dynamic_cast<Delegate*>(owner)) owned.owner_ = owner;
+        box->prepare(text ? text : "", avatar, type, close_button);
+        box->load_content();
+        return box;
+    }
+
+    bool tell_owner(OV_BUTTON_TAGS tag) override {
+        auto* delegate = dynamic_cast<Delegate*>(owner_.get());
+        if (!delegate) return false;
+        (delegate->*tell)(static_cast<Box*>(this), getButton_type(), tag);
+        return true;
+    }
+
+private:
+    Weak<Owner> owner_;
 };
 
 }  // namespace vardel

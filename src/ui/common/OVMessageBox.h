@@ -15,25 +15,26 @@ public:
     virtual void message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) = 0;
 };
 
-class OVMessageBox : public MessageBoxBase {
+class OVMessageBox : public OwnedMessageBox<OVMessageBox, OVMessageBoxDelegate,
+                                            &OVMessageBoxDelegate::message_box_did_selected_button> {
 public:
-    /// A box ready to be placed at the screen's centre and added at `kDepth` (or use `show`). An owner that is not an
-    /// `OVMessageBoxDelegate` counts as none; a box without an owner closes itself on any button. The owner must
-    /// outlive the box, or the box finds itself without one.
+    static constexpr Look kLook{
+        .backdrop = "",
+        .cancel = "res/pic/common/btn_cancel.png",
+        .cancel_name = "res/pic/common/ov_btn_cancel_normal.png",
+        .confirm = "res/pic/common/btn_confirm.png",
+        .shine_on_two_buttons = true,
+        .log_line = "OVMessageBox::clean_box()",
+    };
+
+    /// A box ready to be placed at the screen's centre and added at `kDepth` (or use `show`). A box without an owner
+    /// closes itself on any button.
     static Ref<OVMessageBox> create_with_message(const char* text, Owner* owner,
                                                  OV_AVATAR_TYPE avatar = OV_AVATAR_TYPE::None,
                                                  OV_BUTTON_TYPE type = OV_BUTTON_TYPE::Notice,
-                                                 bool closeButton = false);
-    /// An empty, transparent box.
-    static Ref<OVMessageBox> create() { return make<OVMessageBox>(); }
-
-    void load_content();
-
-protected:
-    bool tell_owner(OV_BUTTON_TAGS tag) override;
-
-private:
-    Weak<Owner> owner_;
+                                                 bool closeButton = false) {
+        return build(text, owner, avatar, type, closeButton);
+    }
 };
 
 }  // namespace vardel

@@ -17,22 +17,25 @@ public:
     virtual void message_box_did_selected_button2(OVMessageBox2* box, OV_BUTTON_TYPE2 type, OV_BUTTON_TAGS2 tag) = 0;
 };
 
-class OVMessageBox2 : public MessageBoxBase {
+class OVMessageBox2 : public OwnedMessageBox<OVMessageBox2, OVMessageBox2Delegate,
+                                             &OVMessageBox2Delegate::message_box_did_selected_button2> {
 public:
+    static constexpr Look kLook{
+        .backdrop = "res/pic/salesPromotion/sp_bg.png",
+        .cancel = "res/pic/salesPromotion/sp_no.png",
+        .cancel_name = "res/pic/salesPromotion/sp_no.png",
+        .confirm = "res/pic/salesPromotion/sp_yes.png",
+        .shine_on_two_buttons = false,
+        .log_line = "OVMessageBox2::clean_box()",
+    };
+
     /// As `OVMessageBox::create_with_message`, for an `OVMessageBox2Delegate`.
     static Ref<OVMessageBox2> create_with_message2(const char* text, Owner* owner,
                                                    OV_AVATAR_TYPE2 avatar = OV_AVATAR_TYPE2::None,
                                                    OV_BUTTON_TYPE2 type = OV_BUTTON_TYPE2::YesNo,
-                                                   bool closeButton = false);
-    static Ref<OVMessageBox2> create() { return make<OVMessageBox2>(); }
-
-    void load_content();
-
-protected:
-    bool tell_owner(OV_BUTTON_TAGS tag) override;
-
-private:
-    Weak<Owner> owner_;
+                                                   bool closeButton = false) {
+        return build(text, owner, avatar, type, closeButton);
+    }
 };
 
 }  // namespace vardel

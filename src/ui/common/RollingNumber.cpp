@@ -1,7 +1,10 @@
 #include "ui/common/RollingNumber.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/Pictures.h"
@@ -11,8 +14,14 @@ namespace {
 
 constexpr int kDistances[] = {5000, 1000, 200, 100, 50, 20, 10, 1};
 
+int clamped(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// The text's leading integer; one past the range of an int reads as its nearest end.
 int integer_of(const char* text) {
-    return text ? std::atoi(text) : 0;
+    return text ? clamped(std::strtoll(text, nullptr, 10)) : 0;
 }
 
 }  // namespace
@@ -54,7 +63,7 @@ void RollingNumber::count_to(const char* text) {
     const int value = std::max(0, integer_of(text));
     target_number_ = value;
     if (value == cur_number_) return;
-    const int size = step_for(std::abs(value - cur_number_));
+    const int size = step_for(clamped(std::abs(std::int64_t{value} - cur_number_)));
     step_ = value > cur_number_ ? size : -size;
     is_counting_ = true;
     every(interval_, &RollingNumber::update_number);
@@ -62,11 +71,12 @@ void RollingNumber::count_to(const char* text) {
 }
 
 void RollingNumber::update_number() {
+    // A step past the end of an int stops at the end, which is at or past the target.
     if (step_ > 0) {
-        cur_number_ += step_;
+        cur_number_ = clamped(std::int64_t{cur_number_} + step_);
         if (cur_number_ >= target_number_) end_count();
     } else if (step_ < 0) {
-        cur_number_ += step_;
+        cur_number_ = clamped(std::int64_t{cur_number_} + step_);
         if (cur_number_ <= target_number_) end_count();
     }
     set_text(std::to_string(cur_number_));

@@ -49,4 +49,44 @@ private:
     bool is_counting_ = false;
 };
 
+/// One variant: `Label` gives its step table as `kSteps`, and tells its listener, a `Delegate`, through that
+/// listener's own two operations.
+template <class Label, class Delegate, void (Delegate::*will_scroll)(), void (Delegate::*stopped)()>
+class RollingNumberVariant : public RollingNumber {
+public:
+    RollingNumberVariant(const char* text, const char* char_map, Size glyph)
+        : RollingNumber(text ? text : "", char_map, glyph, Label::kSteps) {}
+
+protected:
+    using Init = bool (Label::*)(const char*, const char*, int, int, char, int, float);
+
+    /// Measures the character map and runs the variant's `init` with the glyph's whole size; null when the map
+    /// cannot be loaded.
+    static Ref<Label> build(const char* char_map, const char* text, int step, float interval, Init init) {
+        const Size glyph = measure(char_map);
+        if (glyph.width <= 0 || glyph.height <= 0) return nullptr;
+        auto label = make<Label>(text, char_map, glyph);
+        ((*label).*init)(text, char_map, static_cast<int>(glyph.width), static_cast<int>(glyph.height), '0', step,
+                         interval);
+        return label;
+    }
+    /// What initialising any variant does: no listener, and the text's value shown.
+    bool reset(const char* text, int step, float interval) {
+        delegate_ = nullptr;
+        init_numbers(text, step, interval);
+        return true;
+    }
+    void listen(Delegate* delegate) { delegate_ = delegate; }
+
+    void tell_will_scroll() override {
+        if (delegate_) (delegate_->*will_scroll)();
+    }
+    void tell_stopped() override {
+        if (delegate_) (delegate_->*stopped)();
+    }
+
+private:
+    Delegate* delegate_ = nullptr;
+};
+
 }  // namespace vardel

@@ -98,6 +98,20 @@ TEST_F(Rewards, RollingNumbersCutShortAndClampBadValues) {
     label->set_new_number("abc");
     EXPECT_FALSE(label->is_counting());
 
+    // Near the end of an int the last step would run past it; a longer text reads as the largest value.
+    const struct {
+        const char* from;
+        const char* to;
+        const char* lands;
+    } near_the_end[] = {{"2147483600", "2147483647", "2147483647"}, {"2147483000", "99999999999", "2147483647"}};
+    for (const auto& c : near_the_end) {
+        SCOPED_TRACE(c.to);
+        auto big = FlashNumberLabel::create_with_atlas(kDigits, c.from, 0, 0.01f);
+        scene->add(big);
+        big->set_new_number(c.to);
+        EXPECT_EQ(count(*big).back(), c.lands);
+    }
+
     EXPECT_EQ(FlashNumberLabel::create_with_atlas("res/pic/none.png", "1", 0, 0.01f), nullptr);
 }
 
