@@ -2,6 +2,7 @@
 // mystery dialogue and the date's chat when their data are wrong.
 #include <gtest/gtest.h>
 
+#include "core/DisplayManager.h"
 #include "core/Json.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
@@ -146,6 +147,18 @@ TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
     tap({320, 600});
     pass(1);
     EXPECT_TRUE(shows_picture(dialogue, "btn_start.png"));
+}
+
+TEST_F(HouseScreens, TheMysteryFigureRegistersNothingForTheBlink) {
+    DisplayManager::Inst()->stopBlink();
+    const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "-1"}}),
+                                      Value::dict({{"said", "再見"}, {"states", "2"}, {"next", "-1"}})});
+    scene->add(MysteryDialogScene::create("1", lines));
+    pass(1.2f);
+    EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
+    tap({320, 600});
+    pass(7);
+    EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
 }
 
 TEST_F(HouseScreens, BackLeavesTheMysteryDialogueWhateverTheStaging) {
