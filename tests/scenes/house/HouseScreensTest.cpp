@@ -2,12 +2,15 @@
 // mystery dialogue and the date's chat when their data are wrong.
 #include <gtest/gtest.h>
 
+#include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
 #include "core/Json.h"
 #include "core/Notifications.h"
+#include "data/ClothesComp.h"
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
 #include "data/LoginComp.h"
+#include "data/Outfit.h"
 #include "scenes/company/games/GameCheckoutPanel.h"
 #include "scenes/company/games/GameJingli.h"
 #include "scenes/company/games/LiveAiXin.h"
@@ -138,6 +141,20 @@ TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
     EXPECT_TRUE(shows_picture(house, "house_1.png"));
     EXPECT_TRUE(find_text(house, "歐式風情"));
     EXPECT_EQ(house->selected_house()["id"].as_string(), "1");
+}
+
+TEST_F(HouseScreens, TheHouseFigureWearsTheWholeBagAndBlinksWithHerOwnMakeup) {
+    ConfigManager::Inst()->config();
+    OutfitDictionary& worn = DataManager::Inst()->getClothes()->MyClothesTemp();
+    worn = outfit::bare();
+    worn.set(8, 81005);
+    worn.set(9, 90002);
+    // Another figure, a stranger's say, set the number last.
+    DisplayManager::Inst()->setCurZRId(90001);
+    auto* house = scene->add(HomeLayer::create());
+    frames(1);
+    EXPECT_TRUE(shows_picture(house, "8bao/810054.png"));
+    EXPECT_EQ(DisplayManager::Inst()->getCurZRId(), 90002);
 }
 
 TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
