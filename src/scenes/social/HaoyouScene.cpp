@@ -109,10 +109,9 @@ void HaoyouScene::creat_Man() {
 
 void HaoyouScene::initClothes() {
     const DisplayManager& display = *DisplayManager::Inst();
-    const OutfitDrawing drawing =
-        OutfitRenderer::draw_outfit(DataManager::Inst()->getClothes()->MyClothesTemp(),
-                                    {figure_, 0.8f * display.W(), 0.3f * display.H(), kFigureScale},
-                                    {.blink_mode = MakeupBlinkMode::id_and_sprite});
+    const OutfitDrawing drawing = OutfitRenderer::draw_outfit(
+        DataManager::Inst()->getClothes()->MyClothesTemp(),
+        {figure_, 0.8f * display.W(), 0.3f * display.H(), kFigureScale}, {.blink_mode = MakeupBlinkMode::id_only});
     makeup_ = drawing.makeup.get();
 }
 

@@ -115,7 +115,7 @@ void StrangerScene::creat_Man() {
 void StrangerScene::initClothes() {
     const DisplayManager& display = *DisplayManager::Inst();
     const OutfitDrawing drawing = OutfitRenderer::draw_outfit(
-        outfit_, {figure_, 0.5f * display.W(), 0.5f * display.H(), 1}, {.blink_mode = MakeupBlinkMode::id_and_sprite});
+        outfit_, {figure_, 0.5f * display.W(), 0.5f * display.H(), 1}, {.blink_mode = MakeupBlinkMode::id_only});
     makeup_ = drawing.makeup.get();
 }
 

@@ -59,8 +59,9 @@ Rect CursorTextField::getRect() const {
     return {display->W() / 2 - 190, display->H() / 2 - 175, 375, 360};
 }
 
-bool CursorTextField::isInTextField(const Touch& touch) const {
-    return getRect().contains(to_local(touch.location));
+Rect CursorTextField::closing_area() const {
+    const auto* display = DisplayManager::Inst();
+    return {0, display->H() * 0.3f, display->W(), 800};
 }
 
 void CursorTextField::showCursor() {
@@ -142,28 +143,6 @@ void CursorTextField::on_exit() {
     cancel_timers();
     stop_actions();
     set_touch_enabled(false);
-}
-
-bool CursorTextField::on_touch_began(const Touch& touch) {
-    touchBeginPoint = touch.location;
-    return true;
-}
-
-void CursorTextField::on_touch_ended(const Touch& touch) {
-    const auto* display = DisplayManager::Inst();
-    if (keyboardOpen) {
-        if (Rect(0, display->H() * 0.3f, display->W(), 800).contains(touch.location)) closeIME();
-        return;
-    }
-    if (!getRect().contains(touch.location)) {
-        touchBeginPoint = {-1, -1};
-        return;
-    }
-    if (isInTextField(touch)) {
-        closeIME();
-    } else {
-        openIME();
-    }
 }
 
 void CursorTextField::draw_tree(Graphics& graphics, const Transform& to_stage) {

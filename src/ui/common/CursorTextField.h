@@ -7,6 +7,7 @@
 
 #include "core/Prelude.h"
 #include "engine/TextInput.h"
+#include "ui/common/KeyboardTouches.h"
 
 namespace vardel {
 
@@ -22,7 +23,7 @@ public:
     virtual void onCursorTextFieldDetachWithIME(CursorTextField* field) = 0;
 };
 
-class CursorTextField : public Layer {
+class CursorTextField : public KeyboardTouches<Layer> {
 public:
     /// A field with a fixed area; it takes nothing until its owner sets `maxLength`.
     static Ref<CursorTextField> cursorTextFieldWithPlaceHolder(const std::string& placeholder, Size dimensions,
@@ -37,16 +38,14 @@ public:
     virtual void setDelegate(CursorTextFieldDelegate* listener) { delegate = listener; }
     virtual void keyboardWillHide() { closeIME(); }
 
-    void openIME();
-    void closeIME();
-    bool isKeyboardOpen() const { return keyboardOpen; }
+    void openIME() override;
+    void closeIME() override;
     bool isAttached() const { return attached; }
     void setDimensions(Size size);
     Rect getOutlineRect() const { return outlineRect; }
     void setOutlineEnabled(bool enabled) { outlineEnabled = enabled; }
     /// The area, in window points, inside which a touch opens or closes the keyboard.
-    Rect getRect() const;
-    bool isInTextField(const Touch& touch) const;
+    Rect getRect() const override;
 
     void showCursor();
     void hideCursor();
@@ -65,11 +64,11 @@ public:
 
     void on_enter() override;
     void on_exit() override;
-    bool on_touch_began(const Touch& touch) override;
-    void on_touch_ended(const Touch& touch) override;
 
 protected:
     void draw_tree(Graphics& graphics, const Transform& to_stage) override;
+    Rect closing_area() const override;
+    Rect opening_area() const override { return getRect(); }
 
 private:
     static constexpr int kBlinkTag = 1111;
@@ -79,8 +78,6 @@ private:
     void on_detached();
 
     CursorTextFieldDelegate* delegate = nullptr;
-    bool keyboardOpen = false;
-    Vec2 touchBeginPoint;
     bool outlineEnabled = false;
     bool attached = false;
     bool cursorShown = false;

@@ -24,7 +24,7 @@ Ref<RQCursorTextField> RQCursorTextField::textFieldWithPlaceHolder(const std::st
 }
 
 RQCursorTextField::RQCursorTextField(const std::string& placeholder, Font font)
-    : TextField(placeholder, std::move(font)) {
+    : KeyboardTouches<TextField>(placeholder, std::move(font)) {
     on_insert = [this](std::string_view typed) { return insert_text(typed); };
     on_delete = [this](std::string_view) { return delete_backward_text(); };
     on_keyboard_opened = [this] { place_cursor(); };
@@ -60,8 +60,15 @@ Rect RQCursorTextField::getRect() const {
     return {display->W() / 2 - 183, display->H() * 0.37f, 366, 80};
 }
 
-bool RQCursorTextField::isInTextField(const Touch& touch) const {
-    return getRect().contains(to_local(touch.location));
+// The closing area's odd shape, height-wide and width-high, is the field's own.
+Rect RQCursorTextField::closing_area() const {
+    const auto* display = DisplayManager::Inst();
+    return {0, display->W() * 0.3f, display->H(), 800};
+}
+
+Rect RQCursorTextField::opening_area() const {
+    const auto* display = DisplayManager::Inst();
+    return {display->W() / 2 - 270, display->H() * 0.454f, 305, 100};
 }
 
 bool RQCursorTextField::insert_text(std::string_view typed) {
@@ -106,28 +113,6 @@ void RQCursorTextField::on_enter() {}
 
 void RQCursorTextField::on_exit() {
     set_touch_enabled(false);
-}
-
-bool RQCursorTextField::on_touch_began(const Touch& touch) {
-    touchBeginPoint = touch.location;
-    return true;
-}
-
-void RQCursorTextField::on_touch_ended(const Touch& touch) {
-    const auto* display = DisplayManager::Inst();
-    if (keyboardOpen) {
-        if (Rect(0, display->W() * 0.3f, display->H(), 800).contains(touch.location)) closeIME();
-        return;
-    }
-    if (!Rect(display->W() / 2 - 270, display->H() * 0.454f, 305, 100).contains(touch.location)) {
-        touchBeginPoint = {-1, -1};
-        return;
-    }
-    if (isInTextField(touch)) {
-        closeIME();
-    } else {
-        openIME();
-    }
 }
 
 }  // namespace vardel

@@ -7,25 +7,24 @@
 
 #include "core/Prelude.h"
 #include "engine/TextInput.h"
+#include "ui/common/KeyboardTouches.h"
 
 namespace vardel {
 
-class RQCursorTextField : public TextField {
+class RQCursorTextField : public KeyboardTouches<TextField> {
 public:
     static Ref<RQCursorTextField> textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
                                                            float fontSize);
     RQCursorTextField(const std::string& placeholder, Font font);
 
     void initCursorSprite(int height);
-    void openIME();
-    void closeIME();
+    void openIME() override;
+    void closeIME() override;
     /// The same as closing the keyboard.
     void keyboardWillHide() { closeIME(); }
-    Rect getRect() const;
-    bool isInTextField(const Touch& touch) const;
+    Rect getRect() const override;
 
     const std::string& getInputText() const { return inputText; }
-    bool isKeyboardOpen() const { return keyboardOpen; }
     Node* getCursor() const { return cursorSprite; }
 
     /// Set whenever a keyboard closes on any such field.
@@ -33,8 +32,10 @@ public:
 
     void on_enter() override;
     void on_exit() override;
-    bool on_touch_began(const Touch& touch) override;
-    void on_touch_ended(const Touch& touch) override;
+
+protected:
+    Rect closing_area() const override;
+    Rect opening_area() const override;
 
 private:
     bool insert_text(std::string_view typed);
@@ -42,10 +43,8 @@ private:
     void place_cursor();
     void on_detached();
 
-    Vec2 touchBeginPoint;
     Node* cursorSprite = nullptr;
     Vec2 cursorPos;
-    bool keyboardOpen = false;
     std::string inputText;
 };
 

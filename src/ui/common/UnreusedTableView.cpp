@@ -18,6 +18,10 @@ void UnreusedTableView::setEageBounched(bool bounces) {
     set_bounces(bounces);
 }
 
+void UnreusedTableView::_moveCellOutOfSight(Node& cell) {
+    if (on_cell_recycled) on_cell_recycled(cell);
+}
+
 void UnreusedTableView::did_scroll() {
     if (!eageBounched && offset() != clamped(offset())) set_offset(clamped(offset()));
     TableView::did_scroll();

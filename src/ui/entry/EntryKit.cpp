@@ -55,6 +55,24 @@ Ref<Menu> menu_with(Ref<Button> button, Vec2 position) {
     return menu;
 }
 
+LineForm add_line_form(Node& host, const LineFormSpec& spec, std::function<void()> on_commit) {
+    const std::string font = DisplayManager::fangzhengFont();
+    LineForm form;
+    form.content = host.add(Layer::create());
+    form.panel = form.content->add_at(Sprite::create(spec.panel), DisplayManager::Inst()->center());
+
+    auto box = EditBox::create({262, 40}, spec.bar, Font{font, spec.font_size});
+    box->set_max_length(spec.max_characters);
+    box->set_text_color(DisplayManager::defalutColor());
+    box->set_placeholder(spec.placeholder);
+    form.box = form.panel->add_at(box, form.panel->at(0.38f, 0.5f));
+
+    auto commit = PictureButton::create(spec.commit, std::move(on_commit), TapSound::Confirm);
+    commit->add_at(Label::create(spec.caption, Font{font, 20}), commit->middle());
+    form.panel->add(menu_with(commit, form.panel->at(0.83f, 0.5f)));
+    return form;
+}
+
 void init_snow(Node& host, int kind) {
     const auto* display = DisplayManager::Inst();
     const float w = display->ScreenWidth(), h = display->ScreenHeight();

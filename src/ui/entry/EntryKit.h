@@ -8,6 +8,7 @@
 #include "core/Prelude.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "engine/TextInput.h"
 #include "ui/common/PictureButton.h"
 
 namespace vardel::entry {
@@ -17,6 +18,24 @@ Ref<Button> scaled_button(const std::string& path, float normal_scale, float pre
                           std::function<void()> on_tap, TapSound sound = TapSound::Common);
 /// A menu at the origin holding one button at `position`.
 Ref<Menu> menu_with(Ref<Button> button, Vec2 position);
+
+/// A panel picture at the window's centre, inside a content layer, with one text box and a commit button that carries
+/// its caption: the gift-code panel and the rename panel.
+struct LineFormSpec {
+    const char* panel;
+    const char* bar;
+    const char* placeholder;
+    int max_characters;
+    float font_size;
+    const char* commit;
+    std::string caption;
+};
+struct LineForm {
+    Layer* content = nullptr;
+    Sprite* panel = nullptr;
+    EditBox* box = nullptr;
+};
+LineForm add_line_form(Node& host, const LineFormSpec& spec, std::function<void()> on_commit);
 
 /// The falling petals of the login screens; kinds 1 to 6.
 void init_snow(Node& host, int kind);

@@ -1,10 +1,7 @@
 #include "ui/entry/GiftPanel.h"
 
-#include "core/DisplayManager.h"
-#include "engine/Label.h"
 #include "net/NetManager.h"
 #include "ui/common/Loading2.h"
-#include "ui/common/PictureButton.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/entry/EntryKit.h"
 
@@ -20,22 +17,15 @@ constexpr int kAnyChannel = 0;
 }  // namespace
 
 GiftPanel::GiftPanel() {
-    content_layer = add(Layer::create());
-    panel_bg =
-        content_layer->add_at(Sprite::create("pic/panel/setting/nnr_panel.png"), DisplayManager::Inst()->center());
+    const entry::LineForm form =
+        entry::add_line_form(*this,
+                             {"pic/panel/setting/nnr_panel.png", "pic/panel/setting/nnr_bar.png", "點此輸入禮包碼",
+                              kCodeCharacters, 24, "pic/panel/setting/nnr_commit.png", "領取禮包"},
+                             [this] { onBtnCommit(); });
+    content_layer = form.content;
+    panel_bg = form.panel;
+    code_box = form.box;
     set_panel(panel_bg);
-    const std::string font = DisplayManager::fangzhengFont();
-
-    auto box = EditBox::create({262, 40}, "pic/panel/setting/nnr_bar.png", Font{font, 24});
-    box->set_max_length(kCodeCharacters);
-    box->set_text_color(DisplayManager::defalutColor());
-    box->set_placeholder("點此輸入禮包碼");
-    code_box = panel_bg->add_at(box, panel_bg->at(0.38f, 0.5f));
-
-    auto commit = PictureButton::create(
-        "pic/panel/setting/nnr_commit.png", [this] { onBtnCommit(); }, TapSound::Confirm);
-    commit->add_at(Label::create("領取禮包", Font{font, 20}), commit->middle());
-    panel_bg->add(entry::menu_with(commit, panel_bg->at(0.83f, 0.5f)));
 }
 
 void GiftPanel::onBtnCommit() {

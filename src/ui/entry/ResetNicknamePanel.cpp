@@ -1,14 +1,16 @@
 #include "ui/entry/ResetNicknamePanel.h"
 
-#include "core/DisplayManager.h"
 #include "core/FileManager.h"
 #include "core/Notifications.h"
-#include "engine/Label.h"
-#include "ui/common/PictureButton.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/entry/EntryKit.h"
 
 namespace vardel {
+namespace {
+
+constexpr int kNameCharacters = 12;
+
+}  // namespace
 
 Ref<ResetNicknamePanel> ResetNicknamePanel::create(const std::string& cost_text) {
     auto panel = make<ResetNicknamePanel>();
@@ -17,22 +19,15 @@ Ref<ResetNicknamePanel> ResetNicknamePanel::create(const std::string& cost_text)
 
 bool ResetNicknamePanel::init(const std::string& cost_text) {
     back_key.reset();
-    const std::string font = DisplayManager::fangzhengFont();
-    content_layer = add(Layer::create());
-    panel_bg = content_layer->add_at(Sprite::create("pic/panel/nickname_reset/nnr_panel.png"),
-                                     DisplayManager::Inst()->center());
+    const entry::LineForm form = entry::add_line_form(
+        *this,
+        {"pic/panel/nickname_reset/nnr_panel.png", "pic/panel/nickname_reset/nnr_bar.png", "點此輸入昵稱",
+         kNameCharacters, 22, "pic/panel/nickname_reset/nnr_commit.png", cost_text},
+        [this] { onBtnCommit(); });
+    content_layer = form.content;
+    panel_bg = form.panel;
+    rename_box = form.box;
     set_panel(panel_bg);
-
-    auto box = EditBox::create({262, 40}, "pic/panel/nickname_reset/nnr_bar.png", Font{font, 22});
-    box->set_max_length(12);
-    box->set_text_color(DisplayManager::defalutColor());
-    box->set_placeholder("點此輸入昵稱");
-    rename_box = panel_bg->add_at(box, panel_bg->at(0.38f, 0.5f));
-
-    auto commit = PictureButton::create(
-        "pic/panel/nickname_reset/nnr_commit.png", [this] { onBtnCommit(); }, TapSound::Confirm);
-    commit->add_at(Label::create(cost_text, Font{font, 20}), commit->middle());
-    panel_bg->add(entry::menu_with(commit, panel_bg->at(0.83f, 0.5f)));
     return true;
 }
 

@@ -2,11 +2,15 @@
 // mystery dialogue and the date's chat when their data are wrong.
 #include <gtest/gtest.h>
 
+#include "core/ConfigManager.h"
+#include "core/DisplayManager.h"
 #include "core/Json.h"
 #include "core/Notifications.h"
+#include "data/ClothesComp.h"
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
 #include "data/LoginComp.h"
+#include "data/Outfit.h"
 #include "scenes/company/games/GameCheckoutPanel.h"
 #include "scenes/company/games/GameJingli.h"
 #include "scenes/company/games/LiveAiXin.h"
@@ -147,6 +151,20 @@ TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
     EXPECT_EQ(house->selected_house()["id"].as_string(), "1");
 }
 
+TEST_F(HouseScreens, TheHouseFigureWearsTheWholeBagAndBlinksWithHerOwnMakeup) {
+    ConfigManager::Inst()->config();
+    OutfitDictionary& worn = DataManager::Inst()->getClothes()->MyClothesTemp();
+    worn = outfit::bare();
+    worn.set(8, 81005);
+    worn.set(9, 90002);
+    // Another figure, a stranger's say, set the number last.
+    DisplayManager::Inst()->setCurZRId(90001);
+    auto* house = scene->add(HomeLayer::create());
+    frames(1);
+    EXPECT_TRUE(shows_picture(house, "8bao/810054.png"));
+    EXPECT_EQ(DisplayManager::Inst()->getCurZRId(), 90002);
+}
+
 TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
     const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "9"}})});
     auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));
@@ -154,6 +172,18 @@ TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
     tap({320, 600});
     pass(1);
     EXPECT_TRUE(shows_picture(dialogue, "btn_start.png"));
+}
+
+TEST_F(HouseScreens, TheMysteryFigureRegistersNothingForTheBlink) {
+    DisplayManager::Inst()->stopBlink();
+    const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "-1"}}),
+                                      Value::dict({{"said", "再見"}, {"states", "2"}, {"next", "-1"}})});
+    scene->add(MysteryDialogScene::create("1", lines));
+    pass(1.2f);
+    EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
+    tap({320, 600});
+    pass(7);
+    EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
 }
 
 TEST_F(HouseScreens, BackLeavesTheMysteryDialogueWhateverTheStaging) {

@@ -63,6 +63,13 @@ TEST_F(ListWidgets, TheUnreusedTableBuildsEveryRowOnceAndKeepsThem) {
     frames(5);
     EXPECT_EQ(built, 12);
     EXPECT_NE(table->cell(0), nullptr);
+
+    // Putting a row out of sight only tells the listener: the row keeps its cell.
+    int told = 0;
+    table->on_cell_recycled = [&](Node&) { ++told; };
+    table->_moveCellOutOfSight(*table->cell(3));
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(table->cell(3), nullptr);
 }
 
 TEST_F(ListWidgets, WithoutBouncingTheTableStopsAtItsEnds) {

@@ -106,6 +106,38 @@ TEST_F(TextFields, TheOutlineIsFortyWiderAndTwentyTallerThanTheArea) {
     EXPECT_EQ(field->getOutlineRect(), Rect(-195, -185, 390, 370));
 }
 
+// Both fields open and close the keyboard by where a touch ends, each with its own areas.
+TEST_F(TextFields, ATouchOpensOrClosesTheKeyboardByWhereItEnds) {
+    struct Case {
+        bool open;
+        Vec2 at;
+        bool open_after;
+    };
+    const auto play = [](auto* field, std::initializer_list<Case> cases) {
+        for (const Case& each : cases) {
+            if (each.open) {
+                field->openIME();
+            } else {
+                field->closeIME();
+            }
+            const Touch touch{each.at, each.at, each.at};
+            field->on_touch_began(touch);
+            field->on_touch_ended(touch);
+            EXPECT_EQ(field->isKeyboardOpen(), each.open_after) << each.at.x << "," << each.at.y;
+        }
+    };
+    // The note field at the window's centre: it opens inside its area and closes below the top three tenths.
+    play(sized_field(150),
+         {{false, {400, 500}, true}, {false, {100, 100}, false}, {true, {400, 500}, false}, {true, {400, 300}, true}});
+    // The name field: its closing area is as high as the window is wide.
+    auto* name = scene->add_at(RQCursorTextField::textFieldWithPlaceHolder("昵稱", "", 24), {300, 500});
+    play(name, {{false, {300, 560}, true},
+                {false, {300, 300}, false},
+                {false, {100, 560}, false},
+                {true, {300, 300}, false},
+                {true, {300, 200}, true}});
+}
+
 class CursorBarField : public UiTest {
 protected:
     RQCursorTextField* field() {

@@ -205,8 +205,10 @@ void HomeLayer::creat_Man() {
 }
 
 void HomeLayer::initClothes() {
+    // The eyes blink with her own make-up's frames, whatever figure set the number last.
     const OutfitDrawing drawing =
-        OutfitRenderer::draw_outfit(store().getClothes()->MyClothesTemp(), {figure_node.get(), W() / 2, H() / 2, 1});
+        OutfitRenderer::draw_outfit(store().getClothes()->MyClothesTemp(), {figure_node.get(), W() / 2, H() / 2, 1},
+                                    {.bag_layer4 = true, .blink_mode = MakeupBlinkMode::id_only});
     makeup_ = drawing.makeup.get();
 }
 

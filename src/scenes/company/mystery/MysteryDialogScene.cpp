@@ -168,11 +168,8 @@ void MysteryDialogScene::creat_Man(float x, float y, float s) {
 
 void MysteryDialogScene::initClothes() {
     const Vec2 at = body_point();
-    const OutfitDrawing drawing =
-        OutfitRenderer::draw_outfit(store().getClothes()->MyClothesTemp(), {heroine_node.get(), at.x, at.y, 1.5f},
-                                    {.blink_mode = MakeupBlinkMode::id_and_sprite});
-    makeup_ = drawing.makeup.get();
-    if (makeup_) DisplayManager::Inst()->setZRSpr(makeup_.get());
+    // Unlike the task dialogue, the figure here registers nothing for the blink: her eyes stay open.
+    OutfitRenderer::draw_outfit(store().getClothes()->MyClothesTemp(), {heroine_node.get(), at.x, at.y, 1.5f});
 }
 
 void MysteryDialogScene::creat_Man2(float x, float y, float s) {
@@ -422,10 +419,6 @@ void MysteryDialogScene::on_enter() {
     observe(notify::kTaskLabelColorFhCallBack, [this] { LabelColorFhCallBack(); });
     observe(reply_name(400), [this] { nc_clothes_info_400(); });
     back_key.arm(*this);
-    if (makeup_) {
-        DisplayManager::Inst()->setZRSpr(makeup_.get());
-        DisplayManager::Inst()->blink();
-    }
 }
 
 // The scene base's step for this moment is left out on purpose.

@@ -91,7 +91,6 @@ private:
     Weak<Sprite> name_plate;
     Weak<Label> name_label;
     Weak<Label> text_label;
-    Weak<Sprite> makeup_;
 };
 
 }  // namespace vardel
