@@ -60,7 +60,11 @@ void PhoneLayer2::creat_view() {
     auto* calling =
         bar->add_anchored(Label::create("來電中", ui_font(25), {232, 136, 174}), {0, 0}, {0.35f * bar->width(), 5}, 10);
     Animation dots{.delay = 0.5f};
-    for (int i = 1; i <= 3; ++i) dots.frames.push_back(pictures().picture(fmt::format("{}qj_dian{}.png", kPhone, i)));
+    for (int i = 1; i <= 3; ++i) {
+        Frame frame = pictures().picture(fmt::format("{}qj_dian{}.png", kPhone, i));
+        frame.rect = {{0, 0}, {58, 5}};
+        dots.frames.push_back(std::move(frame));
+    }
     pictures().store_animation("dianStr", dots);
     bar->add_anchored(Sprite::create("res/pic/qingjingScene/storyscene/qj_act1.png"), {0, 0},
                       {0.35f * bar->width() + calling->width() + 5, 10}, 10)
@@ -130,13 +134,13 @@ void PhoneLayer2::logic(float) {
 
 bool PhoneLayer2::on_touch_began(const Touch& touch) {
     SpecialManager::Inst()->showSpotAt(parent(), touch.location, 1);
-    if (!touchOn) return false;
+    // The buttons stand in front of the layer and take their taps first; whatever lies behind gets none.
+    if (!touchOn) return true;
     if (++touchCount == 1 && shownLength < contentLength) {
         shownLength = contentLength;
         touchOn = false;
     }
-    // The buttons below still take their taps.
-    return false;
+    return true;
 }
 
 void PhoneLayer2::quCallBack() {

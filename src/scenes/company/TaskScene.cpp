@@ -430,10 +430,13 @@ void TaskScene::show_star_hint() {
     const float text_width = measure->width();
     auto bubble = NineSlice::create("res/pic/panel/chat/text_bg2.png", {text_width + 20, 70});
     bubble->set_centre({5, 5, 21, 25});
-    bubble->add_anchored(
-        Label::create(text, ui_font(25), {108, 83, 96}, {text_width, 62}, HAlign::Left, VAlign::Centre), {0, 0.5f},
-        {2, 35});
-    add_at(bubble, {0.57f * W(), 0.87f * H()}, kHintDepth)->run(act::sequence({act::delay(1.5f), act::fade_out(3)}));
+    // A node's opacity does not reach its children: the text fades with its bubble, and both go once faded.
+    bubble
+        ->add_anchored(Label::create(text, ui_font(25), {108, 83, 96}, {text_width, 62}, HAlign::Left, VAlign::Centre),
+                       {0, 0.5f}, {2, 35})
+        ->run(act::sequence({act::delay(1.5f), act::fade_out(3)}));
+    add_at(bubble, {0.57f * W(), 0.87f * H()}, kHintDepth)
+        ->run(act::sequence({act::delay(1.5f), act::fade_out(3), act::remove_self()}));
 }
 
 void TaskScene::phase_up_finished() {

@@ -297,14 +297,28 @@ void TaskSettlementLayer2::claim(bool by_button) {
     touchActive = false;
     claimed = true;
     if (by_button) PromptLayer::create()->show_prompt(stage().running_scene(), "領取成功!");
+    nextAnimation1();
+}
+
+void TaskSettlementLayer2::nextAnimation1() {
     SpecialManager::Inst()->show_coin_reward(this, coins_, {W() / 2 + 200, 0.15f * H()}, {W() / 2 + 150, 0.25f * H()},
                                              1.2f);
+    nextAnimation2();
+}
+
+void TaskSettlementLayer2::nextAnimation2() {
     if (clothesId == 0) {
         touchActive = true;
         return;
     }
     awaiting_panel = true;
     RewardPanel::show(stage().running_scene(), "clothes", clothesId);
+}
+
+void TaskSettlementLayer2::nc_rewardpanel_exit() {
+    if (!awaiting_panel) return;
+    awaiting_panel = false;
+    touchActive = true;
 }
 
 void TaskSettlementLayer2::exit() {
@@ -327,11 +341,7 @@ void TaskSettlementLayer2::on_back() {
 
 void TaskSettlementLayer2::on_enter() {
     Layer::on_enter();
-    observe(notify::kRewardpanelRemoved, [this] {
-        if (!awaiting_panel) return;
-        awaiting_panel = false;
-        touchActive = true;
-    });
+    observe(notify::kRewardpanelRemoved, [this] { nc_rewardpanel_exit(); });
     SpecialManager::Inst()->showPetal2At(this, {W() / 2, H() / 2}, 1);
     set_back_armed(false);
     // Until then a press stops here, short of the screen below.

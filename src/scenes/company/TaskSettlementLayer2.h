@@ -61,6 +61,11 @@ private:
     void openLogic();
     void logic(float = 0);
     void claim(bool by_button);
+    /// The coins fly; then `nextAnimation2`.
+    void nextAnimation1();
+    /// A garment's panel, or touch back at once.
+    void nextAnimation2();
+    void nc_rewardpanel_exit();
 
     int rating_ = 0;
     int coins_ = 0;

@@ -4,7 +4,6 @@
 
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
-#include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/ClothesComp.h"
 #include "data/DataManager.h"
@@ -15,17 +14,14 @@
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/company/CompanyUi.h"
-#include "scenes/company/DialogueStaging.h"
 #include "scenes/company/TaskScene.h"
 #include "scenes/company/games/ColorLayer.h"
 #include "scenes/company/games/GameJingli.h"
 #include "scenes/company/games/LiveAiXin.h"
 #include "scenes/social/HaoyouScene.h"
-#include "scenes/story/LabelColorLayer.h"
 #include "scenes/wardrobe/ClothesScene.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
-#include "ui/outfit/OutfitRenderer.h"
 
 namespace vardel {
 namespace {
@@ -34,35 +30,13 @@ using company::H;
 using company::ui_font;
 using company::W;
 
-constexpr auto kStory = "res/pic/qingjingScene/storyscene/";
-constexpr auto kExpressions = "res/pic/taskScene/biaoqing/";
-constexpr auto kRingAnimation = "quanStr";
-constexpr int kHolderDepth = 20, kHolder2Depth = 19, kSpeakingDepth = 30, kBoxDepth = 50, kTopDepth = 100;
-constexpr int kLinesAPage = 5;
-constexpr int kGuideDressStep = 3, kGuideStartStep = 4;
+constexpr int kTopDepth = 100;
+constexpr int kGuideDressStep = 3;
 // A task's row in the list counts from 1 within its phase; its catalogue record lies this far from it.
 constexpr int kCatalogueOffset[] = {-1, 19, 39, 64, 90};
 
-std::string story_picture(const char* name) {
-    return std::string(kStory) + name;
-}
-
 DataManager& store() {
     return *DataManager::Inst();
-}
-
-Vec2 figure_anchor() {
-    return {W() / 2 + 95, 0.3f * H()};
-}
-
-bool has_second(const Value& line) {
-    return line["zishi_1"].as_string().size() >= 2;
-}
-
-Animation ring_animation() {
-    Animation ring{.delay = 0.3f};
-    for (int frame : {2, 1}) ring.frames.push_back(pictures().picture(fmt::format("{}qj_act{}.png", kStory, frame)));
-    return ring;
 }
 
 }  // namespace
@@ -79,9 +53,6 @@ Ref<TaskStoryScene> TaskStoryScene::create() {
 
 bool TaskStoryScene::init() {
     clear_game_flags();
-    set_touch_enabled(true);
-    set_swallows_touches(true);
-    touchOn = true;
     taskNumber = store().getTaskNumber() + 1;
     store().setStoryLabelArr(Value::array());
     taskPhase = store().getTaskPhase();
@@ -91,42 +62,9 @@ bool TaskStoryScene::init() {
         firstLineId = currentLine["id"].as_int();
     }
 
-    man_holder = add(Sprite::create(), kHolderDepth);
-    man2_holder = add(Sprite::create(), kHolder2Depth);
-    box_holder = add_at(Sprite::create(), {0, 0}, kBoxDepth);
-
-    pictures().store_animation(kRingAnimation, ring_animation());
-    auto box = Sprite::create("res/pic/taskScene/task_di.png");
-    dialogue_box = box_holder->add_anchored(box, {0.5f, 0}, {W() / 2, -420}, 5);
-    auto back = company::tinted_button("res/pic/common/btn_goback2.png", [this] { backCallBack(); });
-    back->set_position({0.08f * W(), 0.04f * H()});
-    back_button = back.get();
-    add(Menu::at_origin({back}), kTopDepth);
-    if (store().current_guide_step() == kGuideDressStep) company::disable_tinted(*back);
-
-    const float w = box->width(), h = box->height();
-    auto ring_sprite = Sprite::create(story_picture("qj_act1.png"));
-    ring_sprite->run(act::forever(act::animate(pictures().animation(kRingAnimation))));
-    ring_sprite->set_visible(false);
-    ring = dialogue_box->add_at(ring_sprite, {0.96f * w, -12}, 100, kRingTag);
-    auto start = company::scaled_button("res/pic/common/btn_start.png", [this] { startCallBack(); });
-    start->set_position({0.83f * W(), 0.04f * H()});
-    start->set_visible(false);
-    start_button = start.get();
-    add(Menu::at_origin({start}), kTopDepth);
-
+    build_frame([this] { backCallBack(); }, [this] { startCallBack(); });
+    if (store().current_guide_step() == kGuideDressStep) company::disable_tinted(*back_button);
     add_task_box();
-
-    auto plate = Sprite::create(story_picture("qj_namekuang.png"));
-    plate->set_visible(false);
-    name_plate = dialogue_box->add_at(plate, {0.2f * w, h - 10}, 0);
-    auto name = Label::create("", ui_font(27), kWhite);
-    name->set_outline(kWhite, 0.4f);
-    name_label = name_plate->add_at(name, name_plate->middle(), 8, kNameTag);
-    text_label = dialogue_box->add_anchored(
-        Label::create("", ui_font(25), company::kDarkText, {0.8f * w, 0.6f * h}, HAlign::Left, VAlign::Top), {0, 0},
-        {0.11f * w, 25}, 8, kTextTag);
-    addButton();
     creat_view();
     creat_Man(0, 0, 1);
     initClothes();
@@ -149,15 +87,6 @@ void TaskStoryScene::abandon(const std::string& why) {
     log_warning("task dialogue of phase {} task {}: {}", taskPhase, taskNumber, why);
     company::toast("任務資料有誤,請稍後再試.");
     goTaskScene();
-}
-
-void TaskStoryScene::init(const Value& line) {
-    saidText = line["said"].as_string();
-    contentLength = company::character_count(saidText);
-}
-
-std::string TaskStoryScene::getContentByLength(int n) const {
-    return company::first_characters(saidText, n);
 }
 
 void TaskStoryScene::creat_view() {
@@ -216,161 +145,6 @@ void TaskStoryScene::add_task_box() {
     add_at(box, {0.8f * W(), 0.96f * H()}, kTopDepth);
 }
 
-void TaskStoryScene::addButton() {
-    const float w = dialogue_box->width(), h = dialogue_box->height();
-    auto review = company::tinted_button(story_picture("qj_huikan.png"), [this] { huikanCallBack(); });
-    review->set_position({0.73f * w, h + 10});
-    std::vector<Ref<Node>> looks;
-    for (const char* name : {"qj_kuaijin1.png", "qj_kuaijin2.png"}) {
-        auto pressed = Sprite::create(story_picture(name));
-        pressed->set_color(company::kPressedTint);
-        looks.push_back(Button::with_looks(Sprite::create(story_picture(name)), pressed, {}, {}));
-    }
-    auto toggle = Toggle::create(looks, [this] { kuaijinCallBack(); });
-    toggle->set_position({0.88f * w, h + 10});
-    fast_toggle = toggle.get();
-    dialogue_box->add(Menu::at_origin({review, toggle}), 30, kControlTag);
-}
-
-void TaskStoryScene::creat_Man(float x, float y, float scale) {
-    face = company::stage_heroine(*man_holder, figure_anchor(), {x, y}, scale, currentLine["Expression_1"].as_int());
-    if (face && currentLine["Expression_1"].as_int() != 0) man_holder->set_z(kSpeakingDepth);
-}
-
-void TaskStoryScene::initClothes() {
-    const Vec2 at = figure_anchor();
-    const OutfitDrawing drawing =
-        OutfitRenderer::draw_outfit(store().getClothes()->MyClothesTemp(), {man_holder.get(), at.x, at.y, 1.5f},
-                                    {.blink_mode = MakeupBlinkMode::id_and_sprite});
-    makeup_ = drawing.makeup.get();
-}
-
-void TaskStoryScene::creat_Man2(float x, float y, float scale) {
-    if (!has_second(currentLine)) return;
-    const std::string who = currentLine["zishi_1"].as_string();
-    auto pose = Sprite::create(fmt::format("res/pic/qingjingScene/zishi/{}.png", who));
-    pose->set_scale(scale);
-    auto* shown = man2_holder->add_at(pose, {x, y}, {}, kPoseTag);
-    const int expression = currentLine["Expression_2"].as_int();
-    if (expression == 0) return;
-    const Vec2 place = company::expression_place(std::atoi(who.c_str()), shown->size());
-    shown->add_at(Sprite::create(fmt::format("{}{}.png", kExpressions, expression)), place, {}, kExpression2Tag);
-    man2_holder->set_z(kSpeakingDepth);
-}
-
-void TaskStoryScene::init_Man() {
-    const int states = currentLine["states"].as_int();
-    if (states == 1) {
-        man_holder->run(act::together({act::move_to(0.4f, {0, -0.2f * H()}), act::scale_to(0.4f, 1.2f)}));
-        box_holder->run(act::sequence({act::move_by(0.3f, {0, 535}), act::move_by(0.1f, {0, -35})}));
-        after(0.8f, &TaskStoryScene::dialogueControl);
-    } else if (states == 2) {
-        man_holder->run(act::together({act::move_by(0.4f, {250, -100}), act::scale_to(0.4f, 1)}));
-        if (has_second(currentLine)) {
-            auto pose =
-                Sprite::create(fmt::format("res/pic/qingjingScene/zishi/{}.png", currentLine["zishi_1"].as_string()));
-            man2_holder->add_at(pose, {W() / 2 - 1150, H() / 2}, {}, kPoseTag)
-                ->run(act::sequence({act::delay(0.5f), act::together({act::move_to(0.4f, {W() / 2 - 160, 0.45f * H()}),
-                                                                      act::scale_to(0.4f, 0.9f)})}));
-        }
-        box_holder->run(act::sequence({act::delay(0.8f), act::move_by(0.3f, {0, 535}), act::move_by(0.1f, {0, -35})}));
-        after(1.3f, &TaskStoryScene::dialogueControl);
-    } else {
-        abandon(fmt::format("line {} has no staging", currentLine["id"].as_string()));
-    }
-}
-
-void TaskStoryScene::removeMan() {
-    man_holder->remove_children();
-    man2_holder->remove_children();
-}
-
-void TaskStoryScene::emptyLabel() {
-    name_label->set_text("");
-    text_label->set_text(getContentByLength(shownLength));
-}
-
-void TaskStoryScene::dialogueControl(float) {
-    if (face) face->remove_child(kExpression1Tag);
-    if (auto* pose = man2_holder->child<Node>(kPoseTag)) pose->remove_child(kExpression2Tag);
-    man_holder->set_z(kHolderDepth);
-    man2_holder->set_z(kHolder2Depth);
-    pictures().purge_unused();
-    touchOn = false;
-    touchCount = 0;
-    const int states = currentLine["states"].as_int();
-    if (states != 1 && states != 2) {
-        abandon(fmt::format("line {} has no staging", currentLine["id"].as_string()));
-        return;
-    }
-    removeMan();
-    recordLabel(currentLine["name"].as_string(), currentLine["said"].as_string());
-    cancel(&TaskStoryScene::logic);
-    busy = true;
-    emptyLabel();
-    if (states == 1) {
-        creat_Man(0, -0.2f * H(), 1.2f);
-        initClothes();
-    } else {
-        creat_Man(250, -100, 1);
-        initClothes();
-        creat_Man2(W() / 2 - 160, 0.45f * H(), 0.9f);
-    }
-    if (makeup_) DisplayManager::Inst()->setZRSpr(makeup_.get());
-    after(0.1f, &TaskStoryScene::logic);
-}
-
-void TaskStoryScene::openTouch(float) {
-    touchCount = 0;
-    touchOn = true;
-}
-
-void TaskStoryScene::logic(float) {
-    busy = false;
-    cancel(&TaskStoryScene::logic);
-    if (!fastForwardOn) openTouch();
-    const std::string name = currentLine["name"].as_string();
-    name_plate->set_visible(!name.empty());
-    name_label->set_text(name);
-    const int k = shownLength;
-    shownLength = k + 1;
-    if (k <= contentLength) {
-        text_label->set_text(getContentByLength(k + 1));
-        if (fastForwardOn) {
-            shownLength = contentLength;
-            text_label->set_text(saidText);
-            after(0.1f, &TaskStoryScene::getIndex);
-        }
-        after(0.1f, &TaskStoryScene::logic);
-        return;
-    }
-    text_label->set_text(saidText);
-    const int next = currentLine["next"].as_int();
-    if (next >= -6 && next <= -1) {
-        start_button->set_visible(true);
-        if (store().current_guide_step() == kGuideStartStep) post(notify::kGuideQuan);
-    } else if (!quanShown) {
-        quanShown = true;
-        ring->set_visible(true);
-    }
-}
-
-bool TaskStoryScene::on_touch_began(const Touch& touch) {
-    SpecialManager::Inst()->showSpotAt(parent(), touch.location, 1);
-    if (busy || !touchOn) return true;
-    ++touchCount;
-    if (touchCount != 1) return true;
-    cancel(&TaskStoryScene::getIndex);
-    touchOn = false;
-    if (shownLength < contentLength) {
-        shownLength = contentLength;
-        after(0.5f, &TaskStoryScene::openTouch);
-    } else {
-        after(0.3f, &TaskStoryScene::getIndex);
-    }
-    return true;
-}
-
 void TaskStoryScene::set_game_flag(int end_code) {
     switch (end_code) {
         case -2:
@@ -401,77 +175,25 @@ void TaskStoryScene::clear_game_flags() {
     store().setTaskGameBool6(false);
 }
 
-void TaskStoryScene::getIndex(float) {
-    ring->set_visible(false);
-    quanShown = false;
-    nextIndex = currentLine["next"].as_int();
-    if (nextIndex <= -2 && nextIndex >= -6) {
-        if (fastForwardOn) {
-            fastForwardOn = false;
-            touchCount = 0;
-        }
-        set_game_flag(nextIndex);
-        touchOn = false;
+void TaskStoryScene::end_reached(int code) {
+    if (code == -1) {
+        OfficeDialogue::end_reached(code);
         return;
     }
-    if (nextIndex == -1) {
-        if (fastForwardOn) {
-            fastForwardOn = false;
-            touchCount = 0;
-            return;
-        }
-        touchOn = false;
-        return;
-    }
-    const int position = nextIndex - firstLineId;
-    if (position < 0 || position >= lines_.size()) {
-        abandon(fmt::format("line {} leads to {}, outside the task", currentLine["id"].as_string(), nextIndex));
-        return;
-    }
-    nextIndex = position;
-    currentLine = lines_[position];
-    init(currentLine);
-    shownLength = 0;
-    dialogueControl();
-}
-
-void TaskStoryScene::recordLabel(const std::string& name, const std::string& said) {
-    if (!name.empty()) labelPage += name + "\n\t";
-    if (!said.empty()) labelPage += said + "\n\n";
-    if (++pageLineCount == kLinesAPage) {
-        store().editStoryLabelArr().push(Value(labelPage));
-        labelPage.clear();
-        pageLineCount = 0;
-    }
-}
-
-void TaskStoryScene::huikanCallBack() {
-    AudioManager::Inst()->common_effect();
-    store().onEvent("点击事件", "日常对话界面", "点击回顾");
-    add(TaskLabelColorLayer::create_with_index(labelPage), kTopDepth, kReviewTag);
-}
-
-void TaskStoryScene::LabelColorFhCallBack() {
-    remove_child(kReviewTag);
-    touchOn = true;
-}
-
-void TaskStoryScene::kuaijinCallBack() {
-    AudioManager::Inst()->common_effect();
-    store().onEvent("点击事件", "日常对话界面", "点击快进");
     if (fastForwardOn) {
         fastForwardOn = false;
-        touchOn = true;
-        fast_toggle->set_index(0);
-        return;
+        touchCount = 0;
     }
-    fastForwardOn = true;
+    set_game_flag(code);
     touchOn = false;
-    fast_toggle->set_index(1);
-    nextIndex = currentLine["next"].as_int();
-    shownLength = contentLength;
-    cancel(&TaskStoryScene::logic);
-    after(0.1f, &TaskStoryScene::logic);
+}
+
+void TaskStoryScene::line_missing(int next) {
+    abandon(fmt::format("line {} leads to {}, outside the task", currentLine["id"].as_string(), next));
+}
+
+void TaskStoryScene::bad_staging() {
+    abandon(fmt::format("line {} has no staging", currentLine["id"].as_string()));
 }
 
 void TaskStoryScene::ask(int cid) {
@@ -630,26 +352,7 @@ void TaskStoryScene::backCallBack() {
     clear_game_flags();
     cancel_timers();
     touchOn = false;
-    if (face) face->remove_child(kExpression1Tag);
-    const auto box_out = [] { return act::sequence({act::move_by(0.1f, {0, 35}), act::move_by(0.3f, {0, -535})}); };
-    const auto home = [this](float wait) {
-        return act::sequence({act::delay(wait), act::together({act::move_to(0.4f, {0, 0}), act::scale_to(0.4f, 1)}),
-                              act::delay(0.2f), act::call(guarded([this] { goTaskScene(); }))});
-    };
-    if (currentLine["states"].as_int() == 2 && has_second(currentLine)) {
-        box_holder->run(box_out());
-        if (auto* pose = man2_holder->child<Node>(kPoseTag)) {
-            pose->remove_child(kExpression2Tag);
-            pose->run(act::sequence({act::delay(0.4f), act::move_to(0.4f, {W() / 2 - 1150, 0.45f * H()})}));
-        }
-        man_holder->run(home(0.8f));
-        return;
-    }
-    // A line without a second character, or without staging, leaves as a line of the girl alone does: the box goes
-    // first and takes the screen with it, while the girl is still on her way back.
-    box_holder->run(act::sequence({box_out(), act::delay(0.2f), act::call(guarded([this] { goTaskScene(); }))}));
-    man_holder->run(
-        act::sequence({act::delay(0.4f), act::together({act::move_to(0.4f, {0, 0}), act::scale_to(0.4f, 1)})}));
+    play_leaving([this] { goTaskScene(); }, true);
 }
 
 void TaskStoryScene::goTaskScene() {
@@ -665,29 +368,13 @@ void TaskStoryScene::on_back_key() {
 }
 
 void TaskStoryScene::on_enter() {
-    BaseScene::on_enter();
-    hideBaseScene();
+    OfficeDialogue::on_enter();
     observe(reply_name(400), [this] { _400CallBack(); });
     observe(reply_name(905), [this] { _905CallBack(); });
     observe(reply_name(800), [this] { _800CallBack(); });
     observe(reply_name(704), [this] { _704CallBack(); });
     observe(reply_name(600), [this] { _600CallBack(); });
-    observe(notify::kTaskLabelColorFhCallBack, [this] { LabelColorFhCallBack(); });
     observe(notify::kRequestGaveUp, [this](const Value& cid) { request_gave_up(cid); });
-    if (makeup_) {
-        DisplayManager::Inst()->setZRSpr(makeup_.get());
-        DisplayManager::Inst()->blink();
-    }
-}
-
-void TaskStoryScene::on_exit_transition_start() {
-    DisplayManager::Inst()->stopBlink();
-}
-
-void TaskStoryScene::on_exit() {
-    cancel_timers();
-    stop_observing();
-    BaseScene::on_exit();
 }
 
 }  // namespace vardel

@@ -112,6 +112,7 @@ void UpgradeLayer::role_animation() {
     Animation dance{.delay = 0.5f};
     for (int frame = 1; frame <= 2; ++frame) {
         Frame picture = pictures().picture(party_picture(fmt::format("upgrade_man{}.png", frame)));
+        picture.rect = {{0, 0}, {466, 352}};
         dance.frames.push_back(std::move(picture));
     }
     if (figure) figure->run(act::forever(act::animate(std::move(dance))));
@@ -141,16 +142,20 @@ void UpgradeLayer::show_title() {
     title->set_scale(0.2f);
     add_at(title, {0.5f * W(), 0.7f * H()}, 100)
         ->run(act::sequence(
-            {act::ease(Ease::ExponentialIn, act::scale_to(0.6f, 1)), act::call(guarded([this] {
-                 auto stars = Sprite::create(party_picture("stars.png"));
-                 stars->set_scale(0.2f);
-                 add_anchored(stars, {0.5f, 0}, {0.5f * W(), 0.7f * H()}, 0)
-                     ->run(act::sequence(
-                         {act::ease(Ease::ExponentialIn, act::scale_to(0.6f, 1)), act::call(guarded([this] {
-                              add_at(Sprite::create(party_picture("hua0.png")), {W() / 2, H() / 2}, 0);
-                              add_at(Sprite::create(party_picture("hua0.png")), {W() / 2, 0.45f * H()}, 0);
-                          }))}));
-             }))}));
+            {act::ease(Ease::ExponentialIn, act::scale_to(0.6f, 1)), act::call(guarded([this] { show_stars(); }))}));
+}
+
+void UpgradeLayer::show_stars() {
+    auto stars = Sprite::create(party_picture("stars.png"));
+    stars->set_scale(0.2f);
+    add_anchored(stars, {0.5f, 0}, {0.5f * W(), 0.7f * H()}, 0)
+        ->run(act::sequence({act::ease(Ease::ExponentialIn, act::scale_to(0.6f, 1)),
+                             act::call(guarded([this] { show_stars_done(); }))}));
+}
+
+void UpgradeLayer::show_stars_done() {
+    add_at(Sprite::create(party_picture("hua0.png")), {W() / 2, H() / 2}, 0);
+    add_at(Sprite::create(party_picture("hua0.png")), {W() / 2, 0.45f * H()}, 0);
 }
 
 }  // namespace vardel

@@ -31,6 +31,8 @@ private:
     void role_animation();
     void creat_hua(int step);
     void show_title();
+    void show_stars();
+    void show_stars_done();
 
     Weak<Layer> site;
     Weak<Sprite> crane_load;

@@ -96,7 +96,11 @@ void CoverFlow::snap() {
     if (cards_.empty()) best = 0;
     restack(row_->x(), best);
     row_->stop_actions();
-    row_->run(act::sequence({act::move_by(kGlide, {best, 0}), act::call([this] { getCurCardIndex(); })}));
+    row_->run(act::sequence({act::move_by(kGlide, {best, 0}), act::call([this] { cardViewEnd_callBack(); })}));
+}
+
+void CoverFlow::cardViewEnd_callBack() {
+    getCurCardIndex();
 }
 
 int CoverFlow::getCurCardIndex() {

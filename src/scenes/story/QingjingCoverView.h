@@ -59,6 +59,8 @@ private:
     void restack(float row_x, float shift = 0);
     void shift_row(float dx);
     void snap();
+    /// The snap is over: the centred card is reported.
+    void cardViewEnd_callBack();
 
     const Habits habits_;
     Rect box_;

@@ -70,7 +70,11 @@ public:
     void buttonAction(float = 0);
     void buttonOut(float = 0);
     void removeButton();
-    void chooseBranch(int choice);
+    /// After the first, second or third choice: the line that its "next" names.
+    void callBack1();
+    void callBack2();
+    void callBack3();
+    void take_choice();
     void button1CallBack();
     void button2CallBack();
     void button3CallBack();

@@ -285,7 +285,9 @@ void StoryPlayer::buttonOut(float) {
     removeButton();
     const int choice = chosenTag - kFirstChoiceTag;
     nextIndex = dialogItem->getArray()[choice]["next"].as_int();
-    chooseBranch(choice + 1);
+    if (choice == 0) callBack1();
+    if (choice == 1) callBack2();
+    if (choice == 2) callBack3();
 }
 
 void StoryPlayer::removeButton() {
@@ -296,7 +298,20 @@ void StoryPlayer::removeButton() {
     buttonsBuilt = false;
 }
 
-void StoryPlayer::chooseBranch(int) {
+void StoryPlayer::callBack1() {
+    take_choice();
+}
+
+void StoryPlayer::callBack2() {
+    take_choice();
+}
+
+void StoryPlayer::callBack3() {
+    take_choice();
+}
+
+// The three choices differ only in the "next" that `buttonOut` has stored.
+void StoryPlayer::take_choice() {
     fastForwardOn = fastForwardMemo = false;
     if (fastForwardToggle) fastForwardToggle->set_index(0);
     reviewOpen = reviewMemo;

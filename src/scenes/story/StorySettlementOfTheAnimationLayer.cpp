@@ -141,9 +141,9 @@ VipStorySettlementOfTheAnimationLayer::VipStorySettlementOfTheAnimationLayer()
     : ChapterSettlement(&VipQingjingScene::scene) {}
 
 Ref<VipStorySettlementOfTheAnimationLayer> VipStorySettlementOfTheAnimationLayer::create_with_index(
-    int kind, const std::string&) {
+    int kind, const std::string& achievement) {
     auto layer = make<VipStorySettlementOfTheAnimationLayer>();
-    layer->init_with_index(kind, "-1");
+    layer->init_with_index(kind, achievement);
     return layer;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Stage.h"
 #include "scenes/company/CompanyUi.h"
 #include "scenes/company/FloorCell.h"
+#include "scenes/company/PhoneLayer2.h"
 #include "scenes/company/TaskScene.h"
 #include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/company/TaskStoryScene.h"
@@ -217,6 +218,29 @@ TEST_F(Company, ATaskWithoutLinesReturnsToTheHub) {
     stage().replace_scene(TaskStoryScene::scene());
     frames(3);
     EXPECT_NE(dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()), nullptr);
+}
+
+TEST_F(Company, TheIncomingCallKeepsEveryTouchFromWhatLiesBehindIt) {
+    struct Catcher : Node {
+        bool on_touch_began(const Touch&) override {
+            ++touches;
+            return true;
+        }
+        int touches = 0;
+    };
+    auto scene = Scene::create();
+    auto catcher = make<Catcher>();
+    catcher->set_touch_enabled(true);
+    scene->add(catcher, 0);
+    scene->add(PhoneLayer2::create(), 1);
+    stage().replace_scene(scene);
+    frames(2);
+    // On the phone, on the text frame while the message is typed, and on the bare background.
+    for (Vec2 point : {Vec2{320, 640}, Vec2{320, 300}, Vec2{600, 1000}}) {
+        stage().touch_began(point);
+        stage().touch_ended(point);
+    }
+    EXPECT_EQ(catcher->touches, 0);
 }
 
 }  // namespace

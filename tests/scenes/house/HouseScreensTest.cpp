@@ -186,6 +186,28 @@ TEST_F(HouseScreens, TheMysteryFigureRegistersNothingForTheBlink) {
     EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
 }
 
+// The office dialogues share one line flow: staged 0.8 s after the entrance, a character a tick of 0.1 s, the whole
+// line at tick n, and the start button at tick n + 2; a tap while typing shows the rest at the next tick.
+TEST_F(HouseScreens, TheOfficeDialogueTypesItsLastLineThenOffersTheStart) {
+    const Value lines = Value::array({Value::dict({{"said", "早安你好"}, {"states", "1"}, {"next", "-1"}})});
+    auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));
+    pass(0.8f + 0.25f);
+    EXPECT_TRUE(find_text(dialogue, "早安"));
+    EXPECT_FALSE(find_text(dialogue, "早安你好"));
+    pass(0.2f);
+    EXPECT_TRUE(find_text(dialogue, "早安你好"));
+    EXPECT_FALSE(shows_picture(dialogue, "btn_start.png")) << "the line has only just completed";
+    pass(0.2f);
+    EXPECT_TRUE(shows_picture(dialogue, "btn_start.png"));
+
+    auto* again = scene->add(MysteryDialogScene::create("1", lines));
+    dialogue->remove();
+    pass(0.8f + 0.15f);
+    tap({320, 600});
+    pass(0.1f);
+    EXPECT_TRUE(find_text(again, "早安你好"));
+}
+
 TEST_F(HouseScreens, BackLeavesTheMysteryDialogueWhateverTheStaging) {
     const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "7"}, {"next", "-1"}})});
     auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));

@@ -181,7 +181,11 @@ void TrystView::appearDialog() {
     // Once the rows are taller than the list, its offset goes below zero: bringing it back to zero keeps the
     // newest rows in view at the bottom.
     if (const Vec2 offset = table->offset(); offset.y < 0) table->set_offset({offset.x, 0});
-    after(kAppear, "appeared", [] { post(kAppeared); });
+    after(kAppear, "appeared", [this] { whenDialogAppeared(); });
+}
+
+void TrystView::whenDialogAppeared() {
+    post(kAppeared);
 }
 
 // The scene.

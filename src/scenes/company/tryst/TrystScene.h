@@ -58,6 +58,7 @@ private:
     void prepareRightDialog(const std::string& said);
     void whenRightInputCompleted();
     void appearDialog();
+    void whenDialogAppeared();
 
     Weak<TableView> table;
     std::vector<Ref<Node>> rows;
