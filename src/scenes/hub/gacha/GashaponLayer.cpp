@@ -27,7 +27,6 @@ constexpr int kTenPriceTag = 10;
 constexpr int kResultDepth = 100;
 constexpr float kCarouselSeconds = 5.0f;
 constexpr float kDollScale = 0.63f;
-constexpr const char* kArrow = "res/pic/qingjingScene/gj_jiantou.png";
 constexpr const char* kSingleTitle = "抽1次";
 constexpr const char* kFreeTitle = "免費";
 
@@ -41,10 +40,6 @@ OperationComp& machine() {
 
 int stored_count(const char* key) {
     return Value(settings().get_string(key, "0")).as_int();
-}
-
-Action sway(float by) {
-    return act::forever(act::sequence({act::move_by(0.5f, {by, 0}), act::move_by(0.8f, {-by, 0})}));
 }
 
 }  // namespace
@@ -74,17 +69,7 @@ void GashaponLayer::creat_View() {
     Sprite& panel = *panel_;
     doll_ = panel.add(Sprite::create(), 10);
 
-    auto left = PictureButton::create(
-        kArrow, [this] { jiantou1CallBack(); }, TapSound::None, prizes::kMirroredButtonLook);
-    auto right = PictureButton::create(
-        kArrow, [this] { jiantou2CallBack(); }, TapSound::None, prizes::kButtonLook);
-    left->set_position(panel.at(0.3f, 0.61f));
-    right->set_position(panel.at(0.7f, 0.61f));
-    left->run(sway(-15));
-    right->run(sway(15));
-    left_ = left;
-    right_ = right;
-    prizes::menu_on(panel, {left, right}, 20);
+    arrows_.build(panel, [this](int by) { by < 0 ? jiantou1CallBack() : jiantou2CallBack(); });
 
     auto& title1 = *panel.add_at(Sprite::create("res/pic/gashapon/gashapon_label1.png"), panel.at(0.1f, 0.7f), 10);
     panel.add_anchored(Sprite::create("res/pic/gashapon/gashapon_label2.png"), anchor::kTop,
@@ -305,8 +290,7 @@ void GashaponLayer::jiantou2CallBack() {
 }
 
 void GashaponLayer::step(int by) {
-    left_->set_enabled(false);
-    right_->set_enabled(false);
+    arrows_.hold();
     const int next = index_ + by;
     if (next >= 0 && next < static_cast<int>(suits_.size())) {
         index_ = next;
@@ -319,12 +303,7 @@ void GashaponLayer::step(int by) {
 }
 
 void GashaponLayer::updataButton() {
-    const bool at_last = index_ >= static_cast<int>(suits_.size()) - 1;
-    right_->set_enabled(true);
-    prizes::set_grey(*right_, at_last);
-    const bool left_open = at_last || index_ > 0;
-    left_->set_enabled(left_open);
-    prizes::set_grey(*left_, !left_open);
+    arrows_.refresh(index_, static_cast<int>(suits_.size()));
 }
 
 void GashaponLayer::openUpdataClothes() {

@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scenes/hub/gacha/PageArrows.h"
 
 namespace vardel {
 
@@ -71,8 +72,7 @@ private:
     Sprite* panel_ = nullptr;
     Sprite* doll_ = nullptr;
     Sprite* face_ = nullptr;
-    Button* left_ = nullptr;
-    Button* right_ = nullptr;
+    PageArrows arrows_;
     Label* page_ = nullptr;
     Button* single_ = nullptr;
     Label* single_title_ = nullptr;
