@@ -115,7 +115,7 @@ void GashaponLayer::creat_View() {
     if (!suits_.empty()) suit_ = suits_.front();
     redraw();
     initTime();
-    if (hour_ == 0 && minute_ == 0 && second_ == 0) {
+    if (at_zero()) {
         show_free(true);
         countdown_->set_text("");
     } else {
@@ -172,10 +172,7 @@ void GashaponLayer::suipianCallBack() {
 // The free-draw countdown.
 
 void GashaponLayer::initTime() {
-    const auto seconds = static_cast<std::int64_t>(machine().getFreePoint());
-    hour_ = static_cast<int>(seconds / 3600);
-    minute_ = static_cast<int>(seconds % 3600 / 60);
-    second_ = static_cast<int>(seconds % 60);
+    set_seconds_left(static_cast<std::int64_t>(machine().getFreePoint()));
 }
 
 void GashaponLayer::show_free(bool free) {
@@ -187,20 +184,13 @@ void GashaponLayer::show_free(bool free) {
 
 void GashaponLayer::updateTime() {
     --second_;
-    if (hour_ == 0 && minute_ == 0 && second_ == 0) {
+    if (at_zero()) {
         // The timer runs one more tick after this, which then stops it below.
         show_free(true);
-    } else if (second_ < 0) {
-        second_ = 59;
-        if (--minute_ < 0) {
-            minute_ = 59;
-            if (--hour_ < 0) {
-                hour_ = minute_ = second_ = 0;
-                cancel(&GashaponLayer::updateTime);
-                show_free(true);
-                return;
-            }
-        }
+    } else if (second_ < 0 && !borrow()) {
+        cancel(&GashaponLayer::updateTime);
+        show_free(true);
+        return;
     }
     countdown_->set_text(countdown_text(hour_, minute_, second_));
     log_info("{}:{}:{}", hour_, minute_, second_);
