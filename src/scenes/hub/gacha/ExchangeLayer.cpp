@@ -23,9 +23,14 @@ OperationComp& machine() {
     return *DataManager::Inst()->getOperation();
 }
 
+/// The price on an exchange button, as wide as the button.
+Ref<Label> creat_Label(int price, float width) {
+    return prizes::boxed(fmt::format("{}碎片", price), 15, {width, 15});
+}
+
 Ref<Node> priced(const char* picture, int price, float label_y, float scale) {
     auto look = Sprite::create(picture);
-    look->add_at(prizes::boxed(fmt::format("{}碎片", price), 15, {look->width(), 15}), look->at(0.5f, label_y));
+    look->add_at(creat_Label(price, look->width()), look->at(0.5f, label_y));
     look->set_scale(scale);
     return look;
 }

@@ -147,6 +147,8 @@ private:
     void creat_buildings();
     void creat_decorations();
     void creat_side_menu();
+    /// The bell's shine: it comes and goes for ever.
+    static Action getIntervalAction();
     Button* add_building(Building which, TownLayer layer, const std::string& normal, const std::string& selected,
                          Vec2 position, void (MainScene::*handler)());
     Sprite* add_plate(Button* item, const std::string& picture, Vec2 fraction, bool pulses);
