@@ -5,6 +5,7 @@
 #include "scenes/hub/gacha/GashaponLayer.h"
 #include "scenes/hub/gacha/RewardLayer.h"
 #include "scenes/hub/mail/MailPanel.h"
+#include "scenes/hub/prizes/Countdown.h"
 #include "scenes/hub/prizes/Prizes.h"
 #include "scenes/hub/sale/SalesPromotionLayer.h"
 #include "scenes/hub/signin/DailySigninRewardPanel.h"
@@ -34,6 +35,29 @@ TEST(RewardRules, FreeDrawCountdownShowsHoursOrMinutes) {
 TEST(RewardRules, SaleCountdownPadsEachField) {
     EXPECT_EQ(SalesPromotionLayer::countdown_text(0, 0, 0), "  倒計時\n 00:00:00");
     EXPECT_EQ(SalesPromotionLayer::countdown_text(100, 5, 9), "  倒計時\n 100:05:09");
+}
+
+TEST(RewardRules, CountdownsBorrowFromMinutesThenHoursAndStopAtZero) {
+    struct Clock : Countdown {
+        using Countdown::borrow;
+        using Countdown::set_seconds_left;
+    };
+    struct Case {
+        std::int64_t seconds_left;
+        bool goes_on;
+        int hour, minute, second;
+    };
+    // Each clock has just lost its last second.
+    for (const Case& c : std::initializer_list<Case>{
+             {3600, true, 0, 59, 59}, {120, true, 0, 1, 59}, {7200, true, 1, 59, 59}, {0, false, 0, 0, 0}}) {
+        Clock clock;
+        clock.set_seconds_left(c.seconds_left);
+        clock.setSecond(-1);
+        EXPECT_EQ(clock.borrow(), c.goes_on) << c.seconds_left;
+        EXPECT_EQ(clock.getHour(), c.hour) << c.seconds_left;
+        EXPECT_EQ(clock.getMinute(), c.minute) << c.seconds_left;
+        EXPECT_EQ(clock.getSecond(), c.second) << c.seconds_left;
+    }
 }
 
 TEST(RewardRules, GridsPlaceEightItemsAndNoMore) {

@@ -15,7 +15,8 @@ void BackKey::disarm(Node& node) {
 }
 
 bool BackKey::press() {
-    if (++presses_ == 1) return true;
+    counted_ = ++presses_;
+    if (presses_ == 1) return true;
     presses_ = 0;
     return false;
 }

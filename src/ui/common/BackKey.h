@@ -21,9 +21,12 @@ public:
     bool press();
     void reset() { presses_ = 0; }
     int presses() const { return presses_; }
+    /// The count as the last press made it, before a second press reset it: what each press logs.
+    int counted() const { return counted_; }
 
 private:
     int presses_ = 0;
+    int counted_ = 0;
 };
 
 }  // namespace vardel

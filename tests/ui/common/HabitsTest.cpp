@@ -82,10 +82,14 @@ TEST_F(Habits, BackKeyArmsLateAndActsOnTheFirstPressOnly) {
     pass(0.8f);
     EXPECT_TRUE(shown->is_back_armed());
 
+    // Each press is logged with the count it made: 1, then 2 before the reset, then 1 again.
     BackKey key;
     EXPECT_TRUE(key.press());
+    EXPECT_EQ(key.counted(), 1);
     EXPECT_FALSE(key.press());
+    EXPECT_EQ(key.counted(), 2);
     EXPECT_TRUE(key.press());
+    EXPECT_EQ(key.counted(), 1);
 
     shown->set_tag(1);
     stage().press_back();

@@ -18,21 +18,21 @@ namespace {
 
 constexpr Color kPageColor{249, 128, 128};
 constexpr float kDollScale = 0.63f;
-constexpr const char* kArrow = "res/pic/qingjingScene/gj_jiantou.png";
 
 OperationComp& machine() {
     return *DataManager::Inst()->getOperation();
 }
 
-Ref<Node> priced(const char* picture, int price, float label_y, float scale) {
-    auto look = Sprite::create(picture);
-    look->add_at(prizes::boxed(fmt::format("{}碎片", price), 15, {look->width(), 15}), look->at(0.5f, label_y));
-    look->set_scale(scale);
-    return look;
+/// The price on an exchange button, as wide as the button.
+Ref<Label> creat_Label(int price, float width) {
+    return prizes::boxed(fmt::format("{}碎片", price), 15, {width, 15});
 }
 
-Action sway(float by) {
-    return act::forever(act::sequence({act::move_by(0.5f, {by, 0}), act::move_by(0.8f, {-by, 0})}));
+Ref<Node> priced(const char* picture, int price, float label_y, float scale) {
+    auto look = Sprite::create(picture);
+    look->add_at(creat_Label(price, look->width()), look->at(0.5f, label_y));
+    look->set_scale(scale);
+    return look;
 }
 
 }  // namespace
@@ -114,17 +114,7 @@ void ExchangeLayer::creat_View() {
     bar.add_at(prizes::boxed(fmt::format("已有碎片數量: {}", machine().getPiece()), 25, {bar.width() * 0.9f, 25}),
                bar.middle());
 
-    auto left = PictureButton::create(
-        kArrow, [this] { jiantou1CallBack(); }, TapSound::None, prizes::kMirroredButtonLook);
-    auto right = PictureButton::create(
-        kArrow, [this] { jiantou2CallBack(); }, TapSound::None, prizes::kButtonLook);
-    left->set_position(panel.at(0.3f, 0.61f));
-    right->set_position(panel.at(0.7f, 0.61f));
-    left->run(sway(-15));
-    right->run(sway(15));
-    left_ = left;
-    right_ = right;
-    prizes::menu_on(panel, {left, right}, 20);
+    arrows_.build(panel, [this](int by) { by < 0 ? jiantou1CallBack() : jiantou2CallBack(); });
     updataButton();
 }
 
@@ -183,8 +173,7 @@ void ExchangeLayer::_311CallBack() {
 }
 
 void ExchangeLayer::turn(int by) {
-    left_->set_enabled(false);
-    right_->set_enabled(false);
+    arrows_.hold();
     const int next = page_ + by;
     if (next >= 0 && next < static_cast<int>(suits_.size())) {
         page_ = next;
@@ -195,12 +184,7 @@ void ExchangeLayer::turn(int by) {
 }
 
 void ExchangeLayer::updataButton() {
-    const bool at_last = page_ >= static_cast<int>(suits_.size()) - 1;
-    right_->set_enabled(true);
-    prizes::set_grey(*right_, at_last);
-    const bool left_open = at_last || page_ > 0;
-    left_->set_enabled(left_open);
-    prizes::set_grey(*left_, !left_open);
+    arrows_.refresh(page_, static_cast<int>(suits_.size()));
 }
 
 }  // namespace vardel

@@ -8,6 +8,7 @@
 #include "data/Outfit.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scenes/hub/gacha/PageArrows.h"
 
 namespace vardel {
 
@@ -47,8 +48,7 @@ private:
     Sprite* panel_ = nullptr;
     Sprite* doll_ = nullptr;
     Sprite* face_ = nullptr;
-    Button* left_ = nullptr;
-    Button* right_ = nullptr;
+    PageArrows arrows_;
 };
 
 }  // namespace vardel

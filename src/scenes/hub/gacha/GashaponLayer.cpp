@@ -27,7 +27,6 @@ constexpr int kTenPriceTag = 10;
 constexpr int kResultDepth = 100;
 constexpr float kCarouselSeconds = 5.0f;
 constexpr float kDollScale = 0.63f;
-constexpr const char* kArrow = "res/pic/qingjingScene/gj_jiantou.png";
 constexpr const char* kSingleTitle = "抽1次";
 constexpr const char* kFreeTitle = "免費";
 
@@ -41,10 +40,6 @@ OperationComp& machine() {
 
 int stored_count(const char* key) {
     return Value(settings().get_string(key, "0")).as_int();
-}
-
-Action sway(float by) {
-    return act::forever(act::sequence({act::move_by(0.5f, {by, 0}), act::move_by(0.8f, {-by, 0})}));
 }
 
 }  // namespace
@@ -74,17 +69,7 @@ void GashaponLayer::creat_View() {
     Sprite& panel = *panel_;
     doll_ = panel.add(Sprite::create(), 10);
 
-    auto left = PictureButton::create(
-        kArrow, [this] { jiantou1CallBack(); }, TapSound::None, prizes::kMirroredButtonLook);
-    auto right = PictureButton::create(
-        kArrow, [this] { jiantou2CallBack(); }, TapSound::None, prizes::kButtonLook);
-    left->set_position(panel.at(0.3f, 0.61f));
-    right->set_position(panel.at(0.7f, 0.61f));
-    left->run(sway(-15));
-    right->run(sway(15));
-    left_ = left;
-    right_ = right;
-    prizes::menu_on(panel, {left, right}, 20);
+    arrows_.build(panel, [this](int by) { by < 0 ? jiantou1CallBack() : jiantou2CallBack(); });
 
     auto& title1 = *panel.add_at(Sprite::create("res/pic/gashapon/gashapon_label1.png"), panel.at(0.1f, 0.7f), 10);
     panel.add_anchored(Sprite::create("res/pic/gashapon/gashapon_label2.png"), anchor::kTop,
@@ -130,7 +115,7 @@ void GashaponLayer::creat_View() {
     if (!suits_.empty()) suit_ = suits_.front();
     redraw();
     initTime();
-    if (hour_ == 0 && minute_ == 0 && second_ == 0) {
+    if (at_zero()) {
         show_free(true);
         countdown_->set_text("");
     } else {
@@ -187,10 +172,7 @@ void GashaponLayer::suipianCallBack() {
 // The free-draw countdown.
 
 void GashaponLayer::initTime() {
-    const auto seconds = static_cast<std::int64_t>(machine().getFreePoint());
-    hour_ = static_cast<int>(seconds / 3600);
-    minute_ = static_cast<int>(seconds % 3600 / 60);
-    second_ = static_cast<int>(seconds % 60);
+    set_seconds_left(static_cast<std::int64_t>(machine().getFreePoint()));
 }
 
 void GashaponLayer::show_free(bool free) {
@@ -202,20 +184,13 @@ void GashaponLayer::show_free(bool free) {
 
 void GashaponLayer::updateTime() {
     --second_;
-    if (hour_ == 0 && minute_ == 0 && second_ == 0) {
+    if (at_zero()) {
         // The timer runs one more tick after this, which then stops it below.
         show_free(true);
-    } else if (second_ < 0) {
-        second_ = 59;
-        if (--minute_ < 0) {
-            minute_ = 59;
-            if (--hour_ < 0) {
-                hour_ = minute_ = second_ = 0;
-                cancel(&GashaponLayer::updateTime);
-                show_free(true);
-                return;
-            }
-        }
+    } else if (second_ < 0 && !borrow()) {
+        cancel(&GashaponLayer::updateTime);
+        show_free(true);
+        return;
     }
     countdown_->set_text(countdown_text(hour_, minute_, second_));
     log_info("{}:{}:{}", hour_, minute_, second_);
@@ -305,8 +280,7 @@ void GashaponLayer::jiantou2CallBack() {
 }
 
 void GashaponLayer::step(int by) {
-    left_->set_enabled(false);
-    right_->set_enabled(false);
+    arrows_.hold();
     const int next = index_ + by;
     if (next >= 0 && next < static_cast<int>(suits_.size())) {
         index_ = next;
@@ -319,12 +293,7 @@ void GashaponLayer::step(int by) {
 }
 
 void GashaponLayer::updataButton() {
-    const bool at_last = index_ >= static_cast<int>(suits_.size()) - 1;
-    right_->set_enabled(true);
-    prizes::set_grey(*right_, at_last);
-    const bool left_open = at_last || index_ > 0;
-    left_->set_enabled(left_open);
-    prizes::set_grey(*left_, !left_open);
+    arrows_.refresh(index_, static_cast<int>(suits_.size()));
 }
 
 void GashaponLayer::openUpdataClothes() {

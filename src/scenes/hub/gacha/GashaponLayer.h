@@ -10,10 +10,12 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scenes/hub/gacha/PageArrows.h"
+#include "scenes/hub/prizes/Countdown.h"
 
 namespace vardel {
 
-class GashaponLayer : public Layer {
+class GashaponLayer : public Layer, public Countdown {
 public:
     static Ref<GashaponLayer> create() { return make<GashaponLayer>(); }
     GashaponLayer();
@@ -23,13 +25,6 @@ public:
     /// Today's draws are counted against the cap except on two channels.
     static bool caps_on();
     static constexpr int kSingleCap = 20, kTenCap = 4;
-
-    virtual int getHour() const { return hour_; }
-    virtual void setHour(int hour) { hour_ = hour; }
-    virtual int getMinute() const { return minute_; }
-    virtual void setMinute(int minute) { minute_ = minute; }
-    virtual int getSecond() const { return second_; }
-    virtual void setSecond(int second) { second_ = second; }
 
     void on_enter() override;
     void on_exit() override;
@@ -66,13 +61,11 @@ private:
     OutfitDictionary suit_;
     int index_ = 0;
     bool free_ = false;
-    int hour_ = 0, minute_ = 0, second_ = 0;
 
     Sprite* panel_ = nullptr;
     Sprite* doll_ = nullptr;
     Sprite* face_ = nullptr;
-    Button* left_ = nullptr;
-    Button* right_ = nullptr;
+    PageArrows arrows_;
     Label* page_ = nullptr;
     Button* single_ = nullptr;
     Label* single_title_ = nullptr;

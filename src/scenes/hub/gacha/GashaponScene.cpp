@@ -41,9 +41,15 @@ void GashaponScene::on_exit() {
     BaseScene::on_exit();
 }
 
+void GashaponScene::on_back() {
+    // The one handler of the key for the machine and the exchange alike, so that a press goes back to the hub once.
+    const bool acts = back_key.press();
+    log_info("===== GashaponLayer  children_num: {}", back_key.counted());
+    if (acts) on_back_key();
+}
+
 void GashaponScene::on_back_key() {
-    // The one handler of the key for the machine and the exchange alike; it waits while a tutorial step runs.
-    log_info("===== GashaponScene  children_num: 1");
+    // It waits while a tutorial step runs.
     if (DataManager::Inst()->current_guide_step() == 0) backCallBack();
 }
 

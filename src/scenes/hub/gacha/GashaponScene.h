@@ -21,6 +21,7 @@ public:
 
     void on_enter() override;
     void on_exit() override;
+    void on_back() override;
 
 protected:
     void on_back_key() override;

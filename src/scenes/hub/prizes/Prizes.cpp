@@ -156,7 +156,7 @@ void back_to_hub(bool fade) {
 
 bool BackKey::press() {
     const bool acts = key_.press();
-    log_info("===== {}  children_num: {}", owner_, acts ? 1 : 2);
+    log_info("===== {}  children_num: {}", owner_, key_.counted());
     return acts;
 }
 

@@ -142,25 +142,13 @@ void SalesPromotionLayer::initClothes() {
 }
 
 void SalesPromotionLayer::initTime() {
-    const auto seconds = static_cast<std::int64_t>(sale().getDeadline());
-    hour_ = static_cast<int>(seconds / 3600);
-    minute_ = static_cast<int>(seconds % 3600 / 60);
-    second_ = static_cast<int>(seconds % 60);
+    set_seconds_left(static_cast<std::int64_t>(sale().getDeadline()));
 }
 
 void SalesPromotionLayer::updateTime() {
     bool over = hour_ == 0 && minute_ == 0 && second_ == 1;
     --second_;
-    if (!over && second_ < 0) {
-        second_ = 59;
-        if (--minute_ < 0) {
-            minute_ = 59;
-            if (--hour_ < 0) {
-                hour_ = minute_ = second_ = 0;
-                over = true;
-            }
-        }
-    }
+    if (!over && second_ < 0) over = !borrow();
     countdown_->set_text(countdown_text(hour_, minute_, second_));
     // The buy button stays: whether the sale is still on is the server's to say.
     if (over) cancel(&SalesPromotionLayer::updateTime);

@@ -9,24 +9,19 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scenes/hub/prizes/Countdown.h"
 #include "scenes/hub/prizes/Prizes.h"
 #include "ui/common/OVMessageBox2.h"
 
 namespace vardel {
 
-class SalesPromotionLayer : public Layer, public OVMessageBox2Delegate {
+class SalesPromotionLayer : public Layer, public OVMessageBox2Delegate, public Countdown {
 public:
     static Ref<SalesPromotionLayer> create() { return make<SalesPromotionLayer>(); }
     static Ref<Scene> scene() { return Scene::with(create()); }
     SalesPromotionLayer();
 
     void message_box_did_selected_button2(OVMessageBox2* box, OV_BUTTON_TYPE2 type, OV_BUTTON_TAGS2 tag) override;
-    virtual int getHour() const { return hour_; }
-    virtual void setHour(int hour) { hour_ = hour; }
-    virtual int getMinute() const { return minute_; }
-    virtual void setMinute(int minute) { minute_ = minute; }
-    virtual int getSecond() const { return second_; }
-    virtual void setSecond(int second) { second_ = second; }
 
     /// "  倒計時\n hh:mm:ss", the hours taking as many digits as they need.
     static std::string countdown_text(int hour, int minute, int second);
@@ -66,7 +61,6 @@ private:
     prizes::BackKey back_{"SalesPromotionLayer"};
     int required_level_ = 0;
     Label* countdown_ = nullptr;
-    int hour_ = 0, minute_ = 0, second_ = 0;
 };
 
 }  // namespace vardel

@@ -105,7 +105,7 @@ void ExchangePanel::on_exit() {
 
 void ExchangePanel::on_back() {
     const bool acts = back_key.press();
-    log_info("===== {}  children_num: {}", terms_.class_name, back_key.presses());
+    log_info("===== {}  children_num: {}", terms_.class_name, back_key.counted());
     if (acts) close();
 }
 

@@ -286,10 +286,12 @@ void MonthCardLayer::sendPay(float) {
     post(notify::kUpdataMoney);
     PromptLayer::show("購買結果請稍後去郵件確認.");
     Loading2::Inst()->show_loading();
-    after(1.0f, "close_month_cards", [this] {
-        Loading2::Inst()->remove();
-        remove();
-    });
+    after(1.0f, "close_month_cards", [this] { closeMonthCardLayer(); });
+}
+
+void MonthCardLayer::closeMonthCardLayer() {
+    Loading2::Inst()->remove();
+    remove();
 }
 
 }  // namespace vardel

@@ -38,6 +38,8 @@ public:
     void iOS_vardel9_buy(const Value& rewards);
     /// Never called.
     void sendPay(float);
+    /// Takes the wait overlay and the cards away.
+    void closeMonthCardLayer();
 
     /// Whether the card bought with real money is offered on this channel.
     static bool offers_money_card();

@@ -228,7 +228,7 @@ namespace vardel {
 
 void PurchasePanel::on_back() {
     const bool acts = back_key.press();
-    log_info("===== PurchasePanel  children_num: {}", back_key.presses());
+    log_info("===== PurchasePanel  children_num: {}", back_key.counted());
     if (acts) close();
 }
 

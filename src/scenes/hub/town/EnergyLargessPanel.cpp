@@ -58,7 +58,7 @@ bool EnergyLargessPanel::on_touch_began(const Touch& touch) {
 
 void EnergyLargessPanel::on_back() {
     const bool acts = back_key.press();
-    log_info("===== EnergyLargessPanel  children_num: {}", back_key.presses());
+    log_info("===== EnergyLargessPanel  children_num: {}", back_key.counted());
     if (acts) close();
 }
 

@@ -297,6 +297,10 @@ void MainScene::observe_replies() {
 }
 
 void MainScene::on_tilt(Vec2 gravity) {
+    didAccelerate(gravity);
+}
+
+void MainScene::didAccelerate(Vec2 gravity) {
     // Nothing that the hub shows follows it.
     accelerometer_x = gravity.x * 50;
 }
@@ -305,7 +309,7 @@ void MainScene::on_back() {
     const int step = store().current_guide_step();
     if (step >= 1 && step <= 6) return;
     const bool acts = back_key.press();
-    log_info("===== MainScene  children_num: {}", back_key.presses());
+    log_info("===== MainScene  children_num: {}", back_key.counted());
     if (!acts) return;
     const auto send_player = [] {
         auto* player = store().getPlayer();
@@ -339,7 +343,7 @@ bool MainScene::tapped(const char* action) {
     return tap_valid;
 }
 
-void MainScene::disable_for_a_second(Button* sender) {
+void MainScene::afterMenuItemCalled(Button* sender) {
     if (!sender) return;
     sender->set_enabled(false);
     Weak<Button> item = sender;
@@ -522,7 +526,7 @@ void MainScene::qiandaoCallBack(Button* sender) {
     AudioManager::Inst()->comfirm_effect();
     overlay().show_loading();
     NetManager::Inst()->signin7_info_302(!store().getSignin()->has_init_signin7_template());
-    disable_for_a_second(sender);
+    afterMenuItemCalled(sender);
 }
 
 void MainScene::nc_signin_info_302() {
@@ -546,7 +550,7 @@ void MainScene::welfareCallBack(Button* sender) {
     overlay().show_loading();
     AudioManager::Inst()->comfirm_effect();
     NetManager::Inst()->welfare_info_630();
-    disable_for_a_second(sender);
+    afterMenuItemCalled(sender);
 }
 
 void MainScene::nc_welfare_user_info() {
@@ -557,7 +561,7 @@ void MainScene::nc_welfare_user_info() {
 void MainScene::energyLargessCallBack(Button* sender) {
     if (!tapped("点击体力福利")) return;
     EnergyLargessPanel::show(hub_scene());
-    disable_for_a_second(sender);
+    afterMenuItemCalled(sender);
 }
 
 void MainScene::gashaponCallBack() {

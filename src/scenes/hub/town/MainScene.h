@@ -38,6 +38,8 @@ public:
     void on_exit() override;
     void on_back() override;
     void on_tilt(Vec2 gravity) override;
+    /// Keeps the phone's sideways tilt for `gengxin`.
+    void didAccelerate(Vec2 gravity);
     void message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) override;
 
     // Navigation: buildings. A null sender means a notification or code, not a tap.
@@ -145,6 +147,8 @@ private:
     void creat_buildings();
     void creat_decorations();
     void creat_side_menu();
+    /// The bell's shine: it comes and goes for ever.
+    static Action getIntervalAction();
     Button* add_building(Building which, TownLayer layer, const std::string& normal, const std::string& selected,
                          Vec2 position, void (MainScene::*handler)());
     Sprite* add_plate(Button* item, const std::string& picture, Vec2 fraction, bool pulses);
@@ -157,7 +161,8 @@ private:
     void open_analytics_account();
     /// The analytics event, then whether the tap may act.
     bool tapped(const char* action);
-    void disable_for_a_second(Button* sender);
+    /// The sender takes no taps for a second.
+    void afterMenuItemCalled(Button* sender);
     /// The company's road to the task hub: the stories first when they are not loaded.
     void ask_for_tasks();
     static void set_badge(Node* node, bool shown, Vec2 position, int tag);

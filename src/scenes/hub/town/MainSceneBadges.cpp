@@ -19,6 +19,7 @@ namespace {
 
 constexpr auto kBadge = "res/pic/new.png";
 constexpr int kTrystProgressDepth = 50;
+constexpr int kTrystNoteDepth = 3;
 
 enum BadgeTag {
     kMailBadge = 171,
@@ -92,7 +93,10 @@ void MainScene::showTrystEntrance() {
     three->add(menu);
     auto note =
         Label::create("約會僅在周2.4.6.日開啟", {DisplayManager::fangzhengFont(), 13}, DisplayManager::defalutColor());
-    three->add_at(note, at + Vec2(5, -38));
+    // The cars drive along the three layer at this height: the note stays over them, ringed so that it reads on
+    // a car's colours.
+    note->set_outline(kWhite, 2);
+    three->add_at(note, at + Vec2(5, -38), kTrystNoteDepth);
 }
 
 void MainScene::onBtnStartTryst() {

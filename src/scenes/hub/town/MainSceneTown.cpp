@@ -263,6 +263,10 @@ Button* MainScene::add_side_button(const std::string& picture, Button::Callback 
     return side_menu_->add(Button::with_looks(normal, pressed, {}, std::move(on_tap)));
 }
 
+Action MainScene::getIntervalAction() {
+    return act::forever(act::sequence({act::fade_in(0.8f), act::delay(0.2f), act::fade_out(0.8f), act::delay(0.2f)}));
+}
+
 void MainScene::creat_side_menu() {
     const auto* display = DisplayManager::Inst();
     auto menu = Menu::at_origin();
@@ -286,8 +290,7 @@ void MainScene::creat_side_menu() {
     Button* bell = add_side_button(
         pic("lingdang.png"), [this] { lingdang_callback(); }, false);
     auto shine = Sprite::create(pic("lingdang_effect.png"));
-    shine->run(
-        act::forever(act::sequence({act::fade_in(0.8f), act::delay(0.2f), act::fade_out(0.8f), act::delay(0.2f)})));
+    shine->run(getIntervalAction());
     bell->add_at(shine, bell->middle());
     menu->align_in_column(5);
 

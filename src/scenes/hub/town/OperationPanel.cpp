@@ -105,7 +105,7 @@ void OperationPanel::on_gashapon() {
 
 void OperationPanel::on_back() {
     const bool acts = back_key.press();
-    log_info("===== OperationPanel  children_num: {}", back_key.presses());
+    log_info("===== OperationPanel  children_num: {}", back_key.counted());
     if (acts) close();
 }
 
