@@ -74,7 +74,7 @@ void ChatTableView::on_enter() {
     observe(notify::kNewChat, &ChatTableView::insertMessage);
     observe(reply_name(kMessageCommand), &ChatTableView::addfriend_callback_803);
     observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (cid.as_int() == kMessageCommand) asked_ = false;
+        if (cid.as_int() == kMessageCommand && asked_ > 0) --asked_;
     });
 }
 
@@ -147,7 +147,7 @@ void ChatTableView::touched(int row) {
 void ChatTableView::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) {
     const std::string id = box->user_value.as_string();
     if (type == OV_BUTTON_TYPE::YesNo && tag == OV_BUTTON_TAGS::Confirm && !id.empty()) {
-        asked_ = true;
+        ++asked_;
         NetManager::Inst()->send_message_803(id, MessageKind::FriendRequest);
     }
     box->animation_out();
@@ -155,7 +155,8 @@ void ChatTableView::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON
 
 void ChatTableView::addfriend_callback_803() {
     // Another screen's request, an energy gift say, is not ours to confirm.
-    if (!std::exchange(asked_, false)) return;
+    if (asked_ == 0) return;
+    --asked_;
     shell().toast("成功添加好友~!");
 }
 
