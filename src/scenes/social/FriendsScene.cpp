@@ -43,7 +43,7 @@ Ref<Scene> FriendsScene::scene() {
 FriendsScene::FriendsScene() : sorted_(DataManager::Inst()->getSocial()->sortedFriends()) {
     const DisplayManager& display = *DisplayManager::Inst();
     add_at(Sprite::create("res/pic/haoyoupaihang/main_bg.png"), display.center());
-    shower_ = add(ShowerView::create());
+    create_show_view();
     create_UI();
     create_self_panel();
     update_self_panel(own_profile());
@@ -56,6 +56,10 @@ FriendsScene::FriendsScene() : sorted_(DataManager::Inst()->getSocial()->sortedF
         self_toggle_->set_index(kSelected);
         on_btn_self_panel();
     }
+}
+
+void FriendsScene::create_show_view() {
+    shower_ = add(ShowerView::create());
 }
 
 void FriendsScene::create_UI() {

@@ -47,6 +47,7 @@ protected:
 
 public:
 private:
+    void create_show_view();
     void create_UI();
     void create_self_panel();
     void update_self_panel(const ShowComp& own);

@@ -43,7 +43,7 @@ void NoteTableView::on_enter() {
     observe(reply_name(811), &NoteTableView::delete_callback_811);
     observe(reply_name(kMessageCommand), &NoteTableView::addfriend_callback_803);
     observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (cid.as_int() == kMessageCommand) asked_ = false;
+        if (cid.as_int() == kMessageCommand && asked_ > 0) --asked_;
     });
 }
 
@@ -78,12 +78,13 @@ void NoteTableView::delete_callback_811() {
 
 void NoteTableView::addCallBack(int row) {
     if (row < 0 || row >= shown_notes()) return;
-    asked_ = true;
+    ++asked_;
     NetManager::Inst()->send_message_803(notes()[row].sender, MessageKind::FriendRequest);
 }
 
 void NoteTableView::addfriend_callback_803() {
-    if (!std::exchange(asked_, false)) return;
+    if (asked_ == 0) return;
+    --asked_;
     PromptLayer::show("好友請求發送成功");
 }
 

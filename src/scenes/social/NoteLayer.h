@@ -27,7 +27,8 @@ protected:
     void fill_row(Node& cell, int row) override;
 
 private:
-    bool asked_ = false;
+    /// Friend requests of this list that are still out; only their answers are confirmed here.
+    int asked_ = 0;
 };
 
 class NoteLayer {

@@ -17,6 +17,7 @@
 #include "scenes/social/FriendsScene.h"
 #include "scenes/social/HaoyouScene.h"
 #include "scenes/social/MessageLayer.h"
+#include "scenes/social/NoteLayer.h"
 #include "scenes/social/NotePanel.h"
 #include "scenes/social/StrangerScene.h"
 #include "ui/common/SliderBar.h"
@@ -106,6 +107,24 @@ TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone
         list->remove();
         frames(1);
     }
+}
+
+TEST_F(SocialScreens, EachOfTheNotesOwnRequestsIsConfirmedAndARefusalEndsOnlyOne) {
+    DataManager::Inst()->getPaper()->init_with_json(*JsonValue::parse(
+        R"([{"id": 1, "sender": "a", "sender_name": "甲", "content": "嗨"},
+            {"id": 2, "sender": "b", "sender_name": "乙", "content": "你好"}])"));
+    auto* list = scene->add(NoteTableView::create());
+    frames(1);
+    post(reply_name(803));
+    frames(1);
+    EXPECT_FALSE(find_text(scene, "好友請求發送成功")) << "not asked from here";
+
+    list->addCallBack(0);
+    list->addCallBack(1);
+    ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":803,"content":"你們已經是好友了"})");
+    post(reply_name(803));
+    frames(1);
+    EXPECT_TRUE(find_text(scene, "好友請求發送成功")) << "the other request went through";
 }
 
 TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlockedWords) {

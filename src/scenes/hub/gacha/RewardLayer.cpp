@@ -1,22 +1,14 @@
 #include "scenes/hub/gacha/RewardLayer.h"
 
-#include "core/AppUtil.h"
 #include "core/DisplayManager.h"
-#include "core/JNIController.h"
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
-#include "engine/Files.h"
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/Menu.h"
-#include "net/NetManager.h"
 #include "scenes/hub/prizes/Prizes.h"
 
 namespace vardel {
 namespace {
 
-constexpr int kShareTag = 3359829;
 constexpr Color kNameColor{154, 114, 146};
 constexpr Color kAmountColor{181, 143, 145};
 constexpr float kTick = 0.3f;
@@ -218,41 +210,16 @@ bool RewardLayer::on_touch_began(const Touch& touch) {
     return true;
 }
 
-// Sharing, which only a reply to a share that arrives while the results are up brings about.
+// Sharing, which only a reply to a share that arrives while the results are up brings about; the flow is the one
+// that every screen with a share button has.
 
 void RewardLayer::_321CallBack() {
-    prizes::end_wait();
-    remove_child(kShareTag);
-    const std::string picture = DataManager::Inst()->getNews()->SC != 0 ? "res/pic/haoyoupaihang/share2.png"
-                                                                        : "res/pic/haoyoupaihang/share1.png";
-    auto share = PictureButton::create(
-        picture, [this] { shareCallBack(); }, TapSound::None, prizes::kButtonLook);
-    share->set_anchor(anchor::kLeft);
-    share->set_position({5, DisplayManager::Inst()->H() * 0.75f});
-    add(Menu::at_origin({share}), 20, kShareTag);
-    post(notify::kUpdataMoney);
+    if (!share_) share_ = std::make_unique<ShareFlow>(ShareFlow::Host{.screen = this, .kind = 3});
+    share_->place_button();
 }
 
 void RewardLayer::shareCallBack() {
-    const std::string path = files().writable_folder() + "/share.png";
-    if (auto texture = AppUtil::saveScreenAsRenderTexture(); texture && host().graphics) {
-        host().graphics->save_png(*texture, path);
-    }
-    log_info("图片 === {}", path);
-    JNIController::setShareImage(path);
-    JNIController::setShareStatus(0);
-    JNIController::showShare(3, 0);
-    every(0.1f, &RewardLayer::shareStatus);
-}
-
-void RewardLayer::shareStatus() {
-    const int status = JNIController::getShareStatus();
-    if (status == 0) return;
-    cancel(&RewardLayer::shareStatus);
-    JNIController::setShareStatus(0);
-    if (status != 1) return;
-    prizes::show_wait();
-    NetManager::Inst()->daily_share_321();
+    if (share_) share_->share();
 }
 
 }  // namespace vardel

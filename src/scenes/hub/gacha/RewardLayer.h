@@ -2,10 +2,12 @@
 // shown large until the player taps. A tap outside the frame closes it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/Prelude.h"
 #include "engine/Sprite.h"
+#include "scenes/social/ShareFlow.h"
 
 namespace vardel {
 
@@ -37,7 +39,6 @@ private:
     void open_touch() { touch_open_ = true; }
     void _321CallBack();
     void shareCallBack();
-    void shareStatus();
 
     Value results_;
     Sprite* frame_ = nullptr;
@@ -46,6 +47,7 @@ private:
     bool touch_open_ = false;
     bool waiting_ = false;
     bool current_is_clothes_ = false;
+    std::unique_ptr<ShareFlow> share_;
 };
 
 }  // namespace vardel

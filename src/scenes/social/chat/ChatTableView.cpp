@@ -24,6 +24,7 @@ constexpr Size kTable{480, 390};
 constexpr int kMessageCommand = 803;
 constexpr float kWidestLine = 446;
 constexpr float kTextSize = 18;
+constexpr float kBubbleSides = 18;
 constexpr Color kNameColor{112, 146, 192};
 constexpr Color kShoutName{255, 0, 0};
 constexpr Color kTextColor{108, 83, 96};
@@ -73,7 +74,7 @@ void ChatTableView::on_enter() {
     observe(notify::kNewChat, &ChatTableView::insertMessage);
     observe(reply_name(kMessageCommand), &ChatTableView::addfriend_callback_803);
     observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (cid.as_int() == kMessageCommand) asked_ = false;
+        if (cid.as_int() == kMessageCommand && asked_ > 0) --asked_;
     });
 }
 
@@ -117,11 +118,12 @@ void ChatTableView::config_cell(Node& cell, int row) {
     const float width = text_width(message.chat);
     const bool long_text = width > kWidestLine;
     const Size box = long_text ? Size{kWidestLine, 40} : Size{std::max(width, 21.f), 20};
-    auto bubble = NineSlice::create("res/pic/panel/chat/text_bg.png", {box.width + 10, box.height + 10});
+    // A little wider than the text and its 10 points, so that the last character clears the bubble's rim.
+    auto bubble = NineSlice::create("res/pic/panel/chat/text_bg.png", {box.width + kBubbleSides, box.height + 10});
     bubble->set_centre({{11, 5}, {21, 19}});
     Node* placed = cell.add_anchored(bubble, {0, 0.5f}, {12, 2 + (box.height + 10) / 2});
     auto text = Label::create(message.chat, font(kTextSize), kTextColor, {box.width, box.height + 2}, HAlign::Left);
-    placed->add_anchored(text, {0, 0.5f}, {11, placed->height() / 2});
+    placed->add_anchored(text, {0, 0.5f}, {(placed->width() - box.width) / 2, placed->height() / 2});
 }
 
 void ChatTableView::insertMessage() {
@@ -145,7 +147,7 @@ void ChatTableView::touched(int row) {
 void ChatTableView::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) {
     const std::string id = box->user_value.as_string();
     if (type == OV_BUTTON_TYPE::YesNo && tag == OV_BUTTON_TAGS::Confirm && !id.empty()) {
-        asked_ = true;
+        ++asked_;
         NetManager::Inst()->send_message_803(id, MessageKind::FriendRequest);
     }
     box->animation_out();
@@ -153,7 +155,8 @@ void ChatTableView::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON
 
 void ChatTableView::addfriend_callback_803() {
     // Another screen's request, an energy gift say, is not ours to confirm.
-    if (!std::exchange(asked_, false)) return;
+    if (asked_ == 0) return;
+    --asked_;
     shell().toast("成功添加好友~!");
 }
 

@@ -38,7 +38,8 @@ private:
 
     TableView* table_;
     float last_height_ = 60;
-    bool asked_ = false;
+    /// Friend requests of this list that are still out; only their answers are confirmed here.
+    int asked_ = 0;
 };
 
 }  // namespace vardel

@@ -29,6 +29,7 @@ constexpr const char* kRowPictures[] = {"pic/ranklist/rl_bar_first.png", "pic/ra
 constexpr float kSlide = 252;
 constexpr float kPlateDigitX = 42.84f;
 constexpr auto kRingAnimation = "rl_switch_ring";
+constexpr int kMessageCommand = 803;
 
 DataManager& store() {
     return *DataManager::Inst();
@@ -269,11 +270,11 @@ void RankListView::onAddFriend(const Value& index) {
 }
 
 void RankListView::tobeFriend_callback_803() {
-    // The answer names nobody; answers come in the order of the requests.
-    if (!asked_.empty()) {
-        mark_added(asked_.front());
-        asked_.pop_front();
-    }
+    // The answer names nobody; answers come in the order of the requests. An answer to another screen's request
+    // (the chat window's, say) is not this panel's to confirm.
+    if (asked_.empty()) return;
+    mark_added(asked_.front());
+    asked_.pop_front();
     PromptLayer::show("成功添加好友~!");
 }
 
@@ -289,6 +290,10 @@ void RankListView::on_enter() {
     Layer::on_enter();
     observe(notify::kOnAddFriend, &RankListView::onAddFriend);
     observe(reply_name(803), &RankListView::tobeFriend_callback_803);
+    // A refused request is over too, so that the next answer does not mark the player who refused.
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (cid.as_int() == kMessageCommand && !asked_.empty()) asked_.pop_front();
+    });
     showSwitchTip();
 }
 

@@ -91,6 +91,24 @@ TEST_F(Rankings, TheAnswerMarksThePlayerWhoWasAskedNotTheSelectedRow) {
     EXPECT_TRUE(find_text(scene, "成功添加好友~!"));
 }
 
+TEST_F(Rankings, ARefusedRequestMarksNobodyAndAnotherScreensAnswerIsNotConfirmed) {
+    duellists(R"([{"id": "a", "nickname": "甲", "score": 30}, {"id": "b", "nickname": "乙", "score": 20}])");
+    open();
+    post(reply_name(803));
+    frames(1);
+    EXPECT_FALSE(find_text(scene, "成功添加好友~!")) << "the chat window's request, not this panel's";
+
+    post(notify::kOnAddFriend, 0);
+    post(notify::kRequestGaveUp, 803);
+    post(notify::kOnAddFriend, 1);
+    post(reply_name(803));
+    frames(1);
+    const auto& list = DataManager::Inst()->getCompetition()->getRanklist();
+    EXPECT_FALSE(list[0]->getAdded()) << "she refused";
+    EXPECT_TRUE(list[1]->getAdded());
+    EXPECT_TRUE(find_text(scene, "成功添加好友~!"));
+}
+
 TEST_F(Rankings, TheListSetIsShownUntilTheNextOneEvenWhenAnAnswerReplacesTheStoredList) {
     duellists(R"([{"id": "a", "nickname": "甲", "score": 30}, {"id": "b", "nickname": "乙", "score": 20}])");
     RankListView* view = open();
