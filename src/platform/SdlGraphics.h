@@ -51,9 +51,9 @@ private:
     engine::Rect visible_pixels(const engine::Rect& rect, const engine::Transform& to_stage = {}) const;
     Bitmap read(const engine::Rect& area);
     void write(const Bitmap& bitmap, const engine::Rect& area, bool blended);
-    /// What `content` draws in `area` (pixels) on a clear ground.
+    /// What `content` draws in `area` (pixels) on a clear ground; only its alpha is right unless `colours`.
     Bitmap draw_apart(const engine::Transform& to_pixels, const engine::Rect& area,
-                      const std::function<void()>& content);
+                      const std::function<void()>& content, bool colours = true);
     void erase(const engine::Rect& area, const std::function<void()>& eraser);
 
     std::shared_ptr<SDL_Renderer> renderer_;
