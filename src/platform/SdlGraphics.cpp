@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/Sdl.h"
 #include "platform/Typesetter.h"
@@ -61,7 +62,8 @@ public:
 
     const Uploaded& uploaded(const std::shared_ptr<SDL_Renderer>& renderer, float density) const {
         if (!scalable_) density = 1;
-        if (uploaded_.density != density) keep(renderer, source_(density), density);
+        // A picture drawn by another renderer than before is uploaded to that one.
+        if (uploaded_.density != density || renderer_.lock() != renderer) keep(renderer, source_(density), density);
         return uploaded_;
     }
 
@@ -78,6 +80,7 @@ public:
     void keep(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& whole, float density) const {
         Bitmap box = whole.trimmed();
         box.bleed();
+        if (renderer_.expired()) static_cast<void>(uploaded_.texture.release());
         renderer_ = renderer;
         uploaded_ = {upload(renderer.get(), box),
                      {box.left, box.top, box.width, box.height},
@@ -193,6 +196,18 @@ std::shared_ptr<SdlGraphics> SdlGraphics::headless() {
     auto graphics = std::make_shared<SdlGraphics>(std::move(renderer));
     graphics->decodes_lazily_ = true;
     return graphics;
+}
+
+std::shared_ptr<SdlGraphics> SdlGraphics::in_window(const std::string& title, Size size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display");
+    std::shared_ptr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                        static_cast<int>(size.width), static_cast<int>(size.height), 0),
+                                       SDL_DestroyWindow);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    return std::make_shared<SdlGraphics>(
+        std::shared_ptr<SDL_Renderer>(renderer, [window](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
 }
 
 SdlGraphics::SdlGraphics(std::shared_ptr<SDL_Renderer> renderer)

@@ -16,6 +16,9 @@ class SdlGraphics : public engine::Graphics {
 public:
     /// Without a window. It decodes and rasterises only what a capture shows.
     static std::shared_ptr<SdlGraphics> headless();
+    /// In a window of its own, which lives as long as the drawing, drawn by the accelerated renderer without waiting
+    /// for the display. Throws std::runtime_error when there is no display.
+    static std::shared_ptr<SdlGraphics> in_window(const std::string& title, engine::Size size);
     explicit SdlGraphics(std::shared_ptr<SDL_Renderer> renderer);
 
     /// Draws a frame of `size` points, fitted into the renderer's output between black bars.
