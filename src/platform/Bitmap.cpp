@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "platform/Sdl.h"
 
@@ -54,6 +56,14 @@ bool Bitmap::is_opaque() const {
     return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
+std::optional<Pixel> Bitmap::only_colour() const {
+    if (pixels.empty()) return {};
+    const auto first = std::bit_cast<std::uint32_t>(pixels.front());
+    const bool alike = std::all_of(pixels.begin(), pixels.end(),
+                                   [first](Pixel p) { return std::bit_cast<std::uint32_t>(p) == first; });
+    return alike ? std::optional(pixels.front()) : std::nullopt;
+}
+
 Bitmap Bitmap::trimmed() const {
     int x0 = width, y0 = height, x1 = 0, y1 = 0;
     for (int y = 0; y < height; ++y) {
@@ -92,10 +102,79 @@ void Bitmap::turn_grey() {
 }
 
 void Bitmap::unmultiply() {
+    // Each channel's value for each alpha, worked out once.
+    static const auto kUndone = [] {
+        std::vector<std::array<std::uint8_t, 256>> table(256);
+        for (int a = 1; a < 256; ++a) {
+            for (int c = 0; c < 256; ++c) table[a][c] = static_cast<std::uint8_t>(std::min(c * 255 / a, 255));
+        }
+        return table;
+    }();
     for (Pixel& p : pixels) {
         if (p.a == 0 || p.a == 255) continue;
-        for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = std::min(*channel * 255 / p.a, 255);
+        const std::array<std::uint8_t, 256>& undone = kUndone[p.a];
+        p.r = undone[p.r];
+        p.g = undone[p.g];
+        p.b = undone[p.b];
     }
+}
+
+namespace {
+
+std::uint32_t word_of(Pixel pixel) {
+    return std::bit_cast<std::uint32_t>(pixel);
+}
+
+/// Mixes two pixels, `f` of 256 parts of the second, two channels at a time.
+std::uint32_t mix(std::uint32_t one, std::uint32_t other, std::uint32_t f) {
+    constexpr std::uint32_t kEven = 0x00FF00FF;
+    const std::uint32_t g = 256 - f;
+    const std::uint32_t even = (((one & kEven) * g + (other & kEven) * f) >> 8) & kEven;
+    const std::uint32_t odd = (((one >> 8) & kEven) * g + ((other >> 8) & kEven) * f) & ~kEven;
+    return even | odd;
+}
+
+}  // namespace
+
+Bitmap resampled(const Bitmap& source, const engine::Rect& piece, const engine::Transform& to_target,
+                 const engine::Rect& area) {
+    Bitmap out(static_cast<int>(area.width), static_cast<int>(area.height));
+    const int x0 = static_cast<int>(piece.x), y0 = static_cast<int>(piece.y);
+    const int x1 = std::min(static_cast<int>(piece.right()), source.width);
+    const int y1 = std::min(static_cast<int>(piece.top()), source.height);
+    const auto texel = [&](int x, int y) {
+        return x >= x0 && x < x1 && y >= y0 && y < y1 ? word_of(source.at(x, y)) : 0u;
+    };
+    // Source positions in 1/65536 of a pixel, stepped along each row; texel centres lie at half pixels.
+    constexpr float kOne = 65536;
+    const engine::Transform back = to_target.inverse();
+    const auto step_u = static_cast<std::int64_t>(back.a * kOne), step_v = static_cast<std::int64_t>(back.b * kOne);
+    for (int y = 0; y < out.height; ++y) {
+        const engine::Vec2 start = back.apply({area.x + 0.5f, area.y + static_cast<float>(y) + 0.5f});
+        auto u = static_cast<std::int64_t>((start.x - 0.5f) * kOne);
+        auto v = static_cast<std::int64_t>((start.y - 0.5f) * kOne);
+        Pixel* row = &out.at(0, y);
+        for (int x = 0; x < out.width; ++x, u += step_u, v += step_v) {
+            const auto iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+            if (iu < x0 - 1 || iu >= x1 || iv < y0 - 1 || iv >= y1) continue;
+            const auto fu = static_cast<std::uint32_t>((u >> 8) & 0xFF),
+                       fv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
+            std::uint32_t word;
+            if (iu >= x0 && iu + 1 < x1 && iv >= y0 && iv + 1 < y1) {
+                const Pixel* above = &source.at(iu, iv);
+                const Pixel* below = above + source.width;
+                // Clear texels leave the pixel clear, which saves most of the work on a sparse picture.
+                if ((above[0].a | above[1].a | below[0].a | below[1].a) == 0) continue;
+                word = mix(mix(word_of(above[0]), word_of(above[1]), fu), mix(word_of(below[0]), word_of(below[1]), fu),
+                           fv);
+            } else {
+                word = mix(mix(texel(iu, iv), texel(iu + 1, iv), fu), mix(texel(iu, iv + 1), texel(iu + 1, iv + 1), fu),
+                           fv);
+            }
+            row[x] = std::bit_cast<Pixel>(word);
+        }
+    }
+    return out;
 }
 
 std::optional<engine::Size> png_size(std::string_view bytes) {

@@ -37,6 +37,8 @@ struct Bitmap {
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     bool is_opaque() const;
+    /// The one colour of every pixel, if they are all alike.
+    std::optional<Pixel> only_colour() const;
 
     /// The box around what is not transparent, with a pixel's margin for smooth edges.
     Bitmap trimmed() const;
@@ -46,6 +48,11 @@ struct Bitmap {
     /// Undoes the multiplication by alpha that drawing on a clear ground leaves behind.
     void unmultiply();
 };
+
+/// The pixels of `area` (whole target pixels) that `piece` of `source` (its pixels) covers when `to_target` leads
+/// from the source's pixels to the target's, sampled between neighbours; what lies off the piece is clear.
+Bitmap resampled(const Bitmap& source, const engine::Rect& piece, const engine::Transform& to_target,
+                 const engine::Rect& area);
 
 /// The size of a complete PNG file, read without decoding it.
 std::optional<engine::Size> png_size(std::string_view bytes);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/Sdl.h"
 #include "platform/Typesetter.h"
@@ -32,6 +34,8 @@ public:
         Rect box;
         float density = 0;
         bool opaque = false;
+        /// Set when every pixel of the box is alike: such a picture is drawn as a fill, which costs less.
+        std::optional<Pixel> colour;
     };
 
     /// A scalable image is made anew for each pixel density; the others have a pixel to the point.
@@ -44,6 +48,8 @@ public:
 
     Size size() const override { return size_; }
     Bitmap pixels() const { return source_(1); }
+    /// What was last uploaded.
+    const Uploaded& uploaded() const { return uploaded_; }
 
     std::shared_ptr<Image> grey() const {
         const auto greyed = [source = source_](float density) {
@@ -56,15 +62,31 @@ public:
 
     const Uploaded& uploaded(const std::shared_ptr<SDL_Renderer>& renderer, float density) const {
         if (!scalable_) density = 1;
-        if (uploaded_.density != density) keep(renderer, source_(density), density);
+        // A picture drawn by another renderer than before is uploaded to that one.
+        if (uploaded_.density != density || renderer_.lock() != renderer) keep(renderer, source_(density), density);
         return uploaded_;
+    }
+
+    /// The uploaded box's pixels, kept from the first time they are needed apart from the renderer.
+    const Bitmap& box_pixels() const {
+        if (kept_density_ != uploaded_.density) {
+            kept_ = source_(uploaded_.density).trimmed();
+            kept_.bleed();
+            kept_density_ = uploaded_.density;
+        }
+        return kept_;
     }
 
     void keep(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& whole, float density) const {
         Bitmap box = whole.trimmed();
         box.bleed();
+        if (renderer_.expired()) static_cast<void>(uploaded_.texture.release());
         renderer_ = renderer;
-        uploaded_ = {upload(renderer.get(), box), {box.left, box.top, box.width, box.height}, density, box.is_opaque()};
+        uploaded_ = {upload(renderer.get(), box),
+                     {box.left, box.top, box.width, box.height},
+                     density,
+                     box.is_opaque(),
+                     box.only_colour()};
     }
 
 private:
@@ -73,6 +95,8 @@ private:
     bool scalable_;
     mutable std::weak_ptr<SDL_Renderer> renderer_;
     mutable Uploaded uploaded_;
+    mutable Bitmap kept_;
+    mutable float kept_density_ = 0;
 };
 
 /// Rounds each edge, so that neighbours meet without a seam. The bias keeps edges at half pixels from rounding apart.
@@ -84,6 +108,12 @@ Rect snapped(const Rect& rect) {
 SDL_Rect to_sdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
             static_cast<int>(rect.height)};
+}
+
+/// A pixel's colour multiplied by a tint, as a texture's colour and alpha modulation do it.
+Color tinted(Pixel pixel, Color tint) {
+    const auto times = [](int one, int other) { return static_cast<std::uint8_t>(one * other / 255); };
+    return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), times(pixel.a, tint.a)};
 }
 
 bool is_upright(const Transform& t) {
@@ -105,6 +135,33 @@ void draw_quad(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& rect, c
         corners[i] = {{place.x, place.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}};
     }
     SDL_RenderGeometry(renderer, texture, corners, 4, kTriangles, 6);
+}
+
+/// Fills the whole pixels under `rect` (pixels) that `clip` leaves.
+void fill_pixels(SDL_Renderer* renderer, const Rect& rect, Color color, SDL_BlendMode mode, const Rect& clip) {
+    const SDL_Rect box = to_sdl(snapped(rect).intersection(clip));
+    if (color.a == 255 && mode == SDL_BLENDMODE_BLEND) mode = SDL_BLENDMODE_NONE;
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer, &box);
+}
+
+/// Draws `piece` of a turned image, resampled here once into the pixels it covers: the software renderer turns a
+/// picture through copies of it at several sizes, which costs many times more.
+void draw_turned(SDL_Renderer* renderer, const Image& image, const Rect& piece, const Transform& t, Color tint,
+                 const Rect& clip, SDL_BlendMode mode) {
+    const Rect area = snapped(t.bounds(piece)).intersection(clip);
+    if (area.empty()) return;
+    const Image::Uploaded& uploaded = image.uploaded();
+    const Vec2 corner = uploaded.box.origin();
+    const Bitmap turned =
+        resampled(image.box_pixels(), {piece.origin() - corner, piece.size()}, t * Transform::shift(corner), area);
+    const TextureHandle texture = upload(renderer, turned);
+    SDL_SetTextureBlendMode(texture.get(), mode);
+    SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.get(), tint.a);
+    const SDL_Rect to = to_sdl(area);
+    SDL_RenderCopy(renderer, texture.get(), nullptr, &to);
 }
 
 /// Draws `piece` of the image by the cheapest call that can; `t` leads from the image's pixels to the target's.
@@ -139,6 +196,18 @@ std::shared_ptr<SdlGraphics> SdlGraphics::headless() {
     auto graphics = std::make_shared<SdlGraphics>(std::move(renderer));
     graphics->decodes_lazily_ = true;
     return graphics;
+}
+
+std::shared_ptr<SdlGraphics> SdlGraphics::in_window(const std::string& title, Size size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display");
+    std::shared_ptr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                        static_cast<int>(size.width), static_cast<int>(size.height), 0),
+                                       SDL_DestroyWindow);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    return std::make_shared<SdlGraphics>(
+        std::shared_ptr<SDL_Renderer>(renderer, [window](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
 }
 
 SdlGraphics::SdlGraphics(std::shared_ptr<SDL_Renderer> renderer)
@@ -192,16 +261,23 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
     if (tint.a == 0 || area.empty()) return;
     if (blend == Blend::Erase) return erase(area, [&] { draw(texture, source, to_stage, tint, Blend::Normal); });
 
-    const auto& image = static_cast<const Image&>(texture).uploaded(renderer_, target_.to_pixels.a);
+    const auto& picture = static_cast<const Image&>(texture);
+    const auto& image = picture.uploaded(renderer_, target_.to_pixels.a);
     const float density = image.density;
     const Rect piece = snapped({source.origin() * density, source.size() * density}).intersection(image.box);
     const Transform piece_to_stage = to_stage * Transform{1 / density, 0, 0, -1 / density, -source.x, source.top()};
     if (!image.texture || piece.empty() || visible_pixels(piece, piece_to_stage).empty()) return;
 
-    const bool covers = image.opaque && tint.a == 255 && is_upright(to_stage);
+    const bool upright = is_upright(to_stage);
+    const bool covers = image.opaque && tint.a == 255 && upright;
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureBlendMode(image.texture.get(), blend == Blend::Add ? SDL_BLENDMODE_ADD : normal);
-    draw_piece(renderer_.get(), image, piece, target_.to_pixels * piece_to_stage, tint);
+    const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : normal;
+    const Transform to_pixels = target_.to_pixels * piece_to_stage;
+    if (!upright) return draw_turned(renderer_.get(), picture, piece, to_pixels, tint, target_.clip, mode);
+    if (image.colour)
+        return fill_pixels(renderer_.get(), to_pixels.bounds(piece), tinted(*image.colour, tint), mode, target_.clip);
+    SDL_SetTextureBlendMode(image.texture.get(), mode);
+    draw_piece(renderer_.get(), image, piece, to_pixels, tint);
 }
 
 void SdlGraphics::fill(const Rect& rect, const Transform& to_stage, Color color) {
@@ -228,7 +304,7 @@ void SdlGraphics::masked(const Rect& bounds, const std::function<void()>& stenci
                          const std::function<void()>& content) {
     const Rect area = visible_pixels(bounds);
     if (area.empty()) return;
-    const Bitmap mask = draw_apart(target_.to_pixels, area, stencil);
+    const Bitmap mask = draw_apart(target_.to_pixels, area, stencil, false);
     Bitmap shown = draw_apart(target_.to_pixels, area, content);
     for (std::size_t i = 0; i < shown.pixels.size(); ++i)
         shown.pixels[i].a = shown.pixels[i].a * mask.pixels[i].a / 255;
@@ -236,7 +312,7 @@ void SdlGraphics::masked(const Rect& bounds, const std::function<void()>& stenci
 }
 
 void SdlGraphics::erase(const Rect& area, const std::function<void()>& eraser) {
-    const Bitmap mask = draw_apart(target_.to_pixels, area, eraser);
+    const Bitmap mask = draw_apart(target_.to_pixels, area, eraser, false);
     Bitmap below = read(area);
     for (std::size_t i = 0; i < below.pixels.size(); ++i) {
         Pixel& p = below.pixels[i];
@@ -280,7 +356,8 @@ void SdlGraphics::write(const Bitmap& bitmap, const Rect& area, bool blended) {
     SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, &box);
 }
 
-Bitmap SdlGraphics::draw_apart(const Transform& to_pixels, const Rect& area, const std::function<void()>& content) {
+Bitmap SdlGraphics::draw_apart(const Transform& to_pixels, const Rect& area, const std::function<void()>& content,
+                               bool colours) {
     SDL_Renderer* renderer = renderer_.get();
     const Target outer = target_;
     SDL_Texture* outer_texture = SDL_GetRenderTarget(renderer);
@@ -293,7 +370,7 @@ Bitmap SdlGraphics::draw_apart(const Transform& to_pixels, const Rect& area, con
     use({Transform::shift(-area.origin()) * to_pixels, whole});
     content();
     Bitmap bitmap = read(whole);
-    bitmap.unmultiply();
+    if (colours) bitmap.unmultiply();
     SDL_SetRenderTarget(renderer, outer_texture);
     use(outer);
     return bitmap;

@@ -16,6 +16,9 @@ class SdlGraphics : public engine::Graphics {
 public:
     /// Without a window. It decodes and rasterises only what a capture shows.
     static std::shared_ptr<SdlGraphics> headless();
+    /// In a window of its own, which lives as long as the drawing, drawn by the accelerated renderer without waiting
+    /// for the display. Throws std::runtime_error when there is no display.
+    static std::shared_ptr<SdlGraphics> in_window(const std::string& title, engine::Size size);
     explicit SdlGraphics(std::shared_ptr<SDL_Renderer> renderer);
 
     /// Draws a frame of `size` points, fitted into the renderer's output between black bars.
@@ -51,9 +54,9 @@ private:
     engine::Rect visible_pixels(const engine::Rect& rect, const engine::Transform& to_stage = {}) const;
     Bitmap read(const engine::Rect& area);
     void write(const Bitmap& bitmap, const engine::Rect& area, bool blended);
-    /// What `content` draws in `area` (pixels) on a clear ground.
+    /// What `content` draws in `area` (pixels) on a clear ground; only its alpha is right unless `colours`.
     Bitmap draw_apart(const engine::Transform& to_pixels, const engine::Rect& area,
-                      const std::function<void()>& content);
+                      const std::function<void()>& content, bool colours = true);
     void erase(const engine::Rect& area, const std::function<void()>& eraser);
 
     std::shared_ptr<SDL_Renderer> renderer_;

@@ -63,7 +63,27 @@ TEST_F(GraphicsTest, ATrimmedPictureKeepsItsSizeAndPlaceUnderEveryTransform) {
     for (const auto& [transform, expected] : cases)
         EXPECT_EQ(drawn({4, 4}, [&] { draw(*texture, transform); }), expected);
     EXPECT_EQ(drawn({2, 2}, [&] { graphics->draw(*texture, {3, 1, 1, 2}, {}, kWhite, Blend::Normal); }), ".. g.");
+    const Transform quarter_turn = Transform::shift({0, 2}) * Transform::clockwise(90);
+    EXPECT_EQ(drawn({2, 2},
+                    [&] {
+                        graphics->draw(*texture, {2, 2, 2, 1}, quarter_turn, kWhite, Blend::Normal);
+                    }),
+              "r. g.");
     EXPECT_EQ(drawn({4, 2}, [&] { draw(*graphics->grey_copy(texture)); }), "..ww ....");
+}
+
+TEST_F(GraphicsTest, APictureOfOneColourIsScaledClippedAndTintedLikeAnyOther) {
+    const auto green = picture({"gg", "gg"});
+    const auto scaled = [&](Color tint) {
+        return drawn({4, 4}, [&] {
+            graphics->clipped({0, 0, 3, 4}, [&] {
+                graphics->draw(*green, {0, 0, 2, 2}, {2, 0, 0, 2, 1, 1}, tint, Blend::Normal);
+            });
+        });
+    };
+    EXPECT_EQ(scaled(kWhite), ".gg. .gg. .gg. ....");
+    EXPECT_EQ(scaled({255, 0, 255, 255}), ".ww. .ww. .ww. ....");
+    EXPECT_EQ(scaled({255, 255, 255, 100}), ".... .... .... ....");
 }
 
 TEST_F(GraphicsTest, ClipsNestAndMasksAndErasersFollowAlpha) {

@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/Host.h"
 #include "engine/Stage.h"
+#include "platform/SdlGraphics.h"
 
 namespace drive {
 
@@ -126,6 +127,20 @@ private:
     std::vector<std::shared_ptr<Texture>> kept_;
 };
 
+/// Set by `window`: a desktop window with the renderer that the game's own window uses, for `measure` to draw in.
+std::shared_ptr<platform::SdlGraphics>& shown() {
+    static auto* window = new std::shared_ptr<platform::SdlGraphics>;  // kept past SDL's own shutdown
+    return *window;
+}
+
+void open_window(Rig&, Words&) {
+    try {
+        shown() = platform::SdlGraphics::in_window("Vardel", stage().size());
+    } catch (const std::runtime_error& error) {
+        fail("{}", error.what());
+    }
+}
+
 double since(Watch::time_point start) {
     return std::chrono::duration<double, std::milli>(Watch::now() - start).count();
 }
@@ -153,7 +168,12 @@ double resident_mb() {
 void measure(Rig& rig, Words& words) {
     const std::string name = words.word();
     const long frames = std::max(1L, std::lround(words.number() / stage().frame_interval()));
-    Graphics& real = *host().graphics;
+    Graphics& real = shown() ? *shown() : *host().graphics;
+    // In memory a frame is drawn into a capture; in a window, into the window and shown.
+    const auto draw_frame = [&](const std::function<void()>& content) {
+        if (shown()) return shown()->draw_frame(stage().size(), content);
+        real.capture(stage().size(), content);
+    };
     Recorder recorder(real);
     std::vector<double> work, drawing, replayed;
     std::size_t calls = 0;
@@ -164,10 +184,10 @@ void measure(Rig& rig, Words& words) {
         const double worked = since(start);
         recorder.clear();
         start = Watch::now();
-        real.capture(stage().size(), [&] { stage().render(recorder); });
+        draw_frame([&] { stage().render(recorder); });
         const double drew = since(start);
         start = Watch::now();
-        real.capture(stage().size(), [&] { recorder.replay(recorder.calls); });
+        draw_frame([&] { recorder.replay(recorder.calls); });
         const double played = since(start);
         if (frame < 0) continue;
         work.push_back(worked);
@@ -188,6 +208,7 @@ void measure(Rig& rig, Words& words) {
 Commands measuring_commands() {
     return {
         {"measure", {Command::When::Launched, measure}},
+        {"window", {Command::When::Any, open_window}},
         {"memory",
          {Command::When::Launched,
           [](Rig&, Words& words) { fmt::print("measured {} rss_mb={:.1f}\n", words.word(), resident_mb()); }}},

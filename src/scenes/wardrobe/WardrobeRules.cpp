@@ -1,6 +1,8 @@
 #include "scenes/wardrobe/WardrobeRules.h"
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -16,20 +18,61 @@ int id_of(const Value& item) {
     return item["id"].as_int();
 }
 
-const Value& find_item(const Value& catalogue, int part, int id) {
-    static const Value none;
-    for (const Value& item : catalogue[part].items()) {
-        if (id_of(item) == id) return item;
-    }
-    return none;
+void set_slot(OutfitDictionary& suit, int slot, int id) {
+    suit.edit(kAccessoryPart).set(slot, id);
 }
 
 bool is_on_sale(const Value& item) {
     return item["sale"].as_int() != 0;
 }
 
-void set_slot(OutfitDictionary& suit, int slot, int id) {
-    suit.edit(kAccessoryPart).set(slot, id);
+/// One part of the catalogue, looked through once: where each id stands and which items are on sale, so that
+/// opening the wardrobe costs what it shows rather than what the catalogue holds.
+struct PartIndex {
+    /// Shares the part's array, whose address then names it for as long as the index lives.
+    Value items;
+    std::vector<int> ids;
+    std::vector<bool> on_sale;
+    std::unordered_map<int, std::vector<int>> places;
+    /// The items on sale, in catalogue order, and the places of the others.
+    Value on_sale_items = Value::array();
+    std::vector<int> not_on_sale;
+};
+
+/// The catalogue is kept whole while the game runs, so each part is indexed again only when it is another array.
+const PartIndex& index_of(const Value& catalogue, int part) {
+    static std::map<int, PartIndex> indexes;
+    const Value& items = catalogue[part];
+    PartIndex& index = indexes[part];
+    if (&index.items.items() == &items.items()) return index;
+    index = {.items = items};
+    for (int place = 0; const Value& item : items.items()) {
+        const int id = id_of(item);
+        const bool sold = is_on_sale(item);
+        index.ids.push_back(id);
+        index.on_sale.push_back(sold);
+        index.places[id].push_back(place);
+        if (sold) {
+            index.on_sale_items.push(item);
+        } else {
+            index.not_on_sale.push_back(place);
+        }
+        ++place;
+    }
+    return index;
+}
+
+const std::vector<int>& places_of(const PartIndex& index, int id) {
+    static const std::vector<int> none;
+    const auto found = index.places.find(id);
+    return found == index.places.end() ? none : found->second;
+}
+
+const Value& find_item(const Value& catalogue, int part, int id) {
+    static const Value none;
+    const PartIndex& index = index_of(catalogue, part);
+    const std::vector<int>& places = places_of(index, id);
+    return places.empty() ? none : index.items[places.front()];
 }
 
 bool shares_tag(const Value& item, const std::vector<int>& tags) {
@@ -85,9 +128,17 @@ Tap tap_item(OutfitDictionary& suit, const Value& item, const Value& catalogue) 
 }
 
 Value listed_items(const Value& catalogue, int part, const ClothesComp& owned) {
+    const PartIndex& index = index_of(catalogue, part);
+    const std::string part_key = std::to_string(part);
+    std::vector<bool> owned_off_sale(index.ids.size(), false);
+    bool any = false;
+    for (const int place : index.not_on_sale) {
+        if (owned.is_owned(part_key, index.ids[place])) any = owned_off_sale[place] = true;
+    }
+    if (!any) return index.on_sale_items;
     Value list = Value::array();
-    for (const Value& item : catalogue[part].items()) {
-        if (is_on_sale(item) || owned.is_owned(part, id_of(item))) list.push(item);
+    for (std::size_t place = 0; place < index.ids.size(); ++place) {
+        if (index.on_sale[place] || owned_off_sale[place]) list.push(index.items[place]);
     }
     return list;
 }
@@ -108,17 +159,20 @@ namespace {
 template <class F>
 void for_each_worn_on_sale(const Value& catalogue, const OutfitDictionary& suit, F found) {
     for (int part = kFirstPart; part <= kLastPart; ++part) {
+        const PartIndex& index = index_of(catalogue, part);
         const Value& worn = suit[part];
-        for (const Value& item : catalogue[part].items()) {
-            // The id first: most items are not worn, and that one lookup settles it.
-            const int id = id_of(item);
-            if (part != kAccessoryPart) {
-                if (worn.as_int() == id && is_on_sale(item)) found(item, part);
-                continue;
-            }
+        // Each place that a worn id stands at, with the slot that holds it, in catalogue order.
+        std::vector<std::pair<int, int>> places;
+        if (part != kAccessoryPart) {
+            for (const int place : places_of(index, worn.as_int())) places.emplace_back(place, 0);
+        } else {
             for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-                if (worn[slot].as_int() == id && is_on_sale(item)) found(item, part);
+                for (const int place : places_of(index, worn[slot].as_int())) places.emplace_back(place, slot);
             }
+            std::ranges::sort(places);
+        }
+        for (const auto& [place, slot] : places) {
+            if (index.on_sale[place]) found(index.items[place], part);
         }
     }
 }

@@ -99,6 +99,14 @@ TEST_F(Rules, ListsWhatIsOwnedOrOnSale) {
     EXPECT_EQ(ids(filtered_items(catalogue, 8, owned, {6, 7, 0})), (std::vector{80003})) << "no tags always pass";
     EXPECT_EQ(ids(filtered_items(catalogue, 3, owned, {7, 0, 0})), (std::vector{30001, 30002, 30003}));
     EXPECT_EQ(ids(filtered_items(catalogue, 4, owned, {7, 0, 0})), (std::vector{40002, 40003}));
+
+    // A catalogue changed after it was listed is listed as it now stands.
+    catalogue.edit(8).push(item(80004, 1, 5));
+    catalogue.edit(8).push(item(80005, 1, 5, 0, 0));
+    EXPECT_EQ(ids(listed_items(catalogue, 8, owned)), (std::vector{80002, 80003, 80004}));
+    owned.update_clothes(JsonValue(Value::array({80005})));
+    EXPECT_EQ(ids(listed_items(catalogue, 8, owned)), (std::vector{80002, 80003, 80004, 80005}));
+    EXPECT_EQ(ids(listed_items(catalogue, 9, owned)), std::vector<int>{});
 }
 
 TEST_F(Rules, SumsOnlyWhatASaveWouldBuy) {
