@@ -22,6 +22,9 @@ fail() {
   exit 1
 }
 
+# Ports of its own, so that a game already running on this machine does not hold them.
+port=$((20000 + RANDOM % 20000 * 2))
+printf '{"account_port": %d, "chat_port": %d}\n' "$port" $((port + 1)) > "$data/deployment.json"
 SDL_AUDIODRIVER=none timeout 120 "$1" --res "$2" --data-dir "$data" --verbose 2> "$log" &
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vardel$') || fail "the window never showed"
