@@ -18,7 +18,7 @@ Notice notice(const std::string& name) {
         {"mission", "小秘書提醒您：公司還有工作需要您去處理~!"},
         {"story", "小秘書提醒您：韓澈找您有事，請盡快前往啊~!"},
     };
-    Notice made;
+    Notice made = Notice::create();
     made.setName(name);
     made.setDesc(kTexts.at(name));
     return made;

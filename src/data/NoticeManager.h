@@ -10,6 +10,8 @@ namespace vardel {
 
 class Notice {
 public:
+    /// A notice with neither key nor text.
+    static Notice create() { return {}; }
     /// "signin", "social", "mission" or "story".
     VARDEL_PROPERTY(std::string, Name);
     /// What the secretary says.

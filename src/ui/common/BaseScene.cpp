@@ -199,18 +199,14 @@ void BaseScene::on_enter() {
     observe(notify::kNeedShowPurchasepanel, &BaseScene::goldCallBack);
     observe(notify::kNeedShowCoinExchange, &BaseScene::coinCallBack);
     observe(notify::kNeedShowBuyEnergy, &BaseScene::tiliCallBack);
-    observe(notify::kNeedCoinFly,
-            [this](const Value& fly_in) { fly(fly_in, coin_target(), &SpecialManager::show_coin_reward); });
-    observe(notify::kNeedGoldFly,
-            [this](const Value& fly_in) { fly(fly_in, gold_target(), &SpecialManager::show_gold_reward); });
-    observe(notify::kNeedEnergyFly,
-            [this](const Value& fly_in) { fly(fly_in, energy_target(), &SpecialManager::show_energy_reward); });
-    observe(notify::kNeedPieceFly,
-            [this](const Value& fly_in) { fly(fly_in, piece_target(), &SpecialManager::show_piece_reward); });
-    observe(notify::kCoinFlyCompleted, &BaseScene::updataMoney);
-    observe(notify::kGoldFlyCompleted, &BaseScene::updataMoney);
-    observe(notify::kEnergyFlyCompleted, &BaseScene::updataMoney);
-    observe(notify::kPieceFlyCompleted, [] {});
+    observe(notify::kNeedCoinFly, [this](const Value& fly_in) { nc_need_coin_fly(fly_in); });
+    observe(notify::kNeedGoldFly, [this](const Value& fly_in) { nc_need_gold_fly(fly_in); });
+    observe(notify::kNeedEnergyFly, [this](const Value& fly_in) { nc_need_energy_fly(fly_in); });
+    observe(notify::kNeedPieceFly, [this](const Value& fly_in) { nc_need_piece_fly(fly_in); });
+    observe(notify::kCoinFlyCompleted, &BaseScene::nc_coin_fly_completed);
+    observe(notify::kGoldFlyCompleted, &BaseScene::nc_gold_fly_completed);
+    observe(notify::kEnergyFlyCompleted, &BaseScene::nc_energy_fly_completed);
+    observe(notify::kPieceFlyCompleted, &BaseScene::nc_piece_fly_completed);
     observe(notify::kPushAndroid, [this](const Value& push) { push_Android(push); });
     observe(notify::kPushAndroid2, [this](const Value& push) { push_Android2(push); });
     observe(notify::kOnChatBarClicked, &BaseScene::show_chat_panel);
@@ -366,6 +362,22 @@ Vec2 BaseScene::energy_target() const {
 
 Vec2 BaseScene::piece_target() const {
     return item_nickname->position() + DisplayManager::Inst()->center() - kLanding;
+}
+
+void BaseScene::nc_need_coin_fly(const Value& fly_in) {
+    fly(fly_in, coin_target(), &SpecialManager::show_coin_reward);
+}
+
+void BaseScene::nc_need_gold_fly(const Value& fly_in) {
+    fly(fly_in, gold_target(), &SpecialManager::show_gold_reward);
+}
+
+void BaseScene::nc_need_energy_fly(const Value& fly_in) {
+    fly(fly_in, energy_target(), &SpecialManager::show_energy_reward);
+}
+
+void BaseScene::nc_need_piece_fly(const Value& fly_in) {
+    fly(fly_in, piece_target(), &SpecialManager::show_piece_reward);
 }
 
 void BaseScene::fly(const Value& payload, Vec2 target, FlyIn show) {

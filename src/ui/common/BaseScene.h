@@ -117,6 +117,16 @@ private:
     using FlyIn = void (SpecialManager::*)(Node*, int, Vec2, Vec2, float);
     void fly(const Value& payload, Vec2 target, FlyIn show);
 
+    // The fly-ins: each flies its kind to its plate; an arrival refreshes the counters, but fragments have none here.
+    void nc_need_coin_fly(const Value& fly_in);
+    void nc_need_gold_fly(const Value& fly_in);
+    void nc_need_energy_fly(const Value& fly_in);
+    void nc_need_piece_fly(const Value& fly_in);
+    void nc_coin_fly_completed() { updataMoney(); }
+    void nc_gold_fly_completed() { updataMoney(); }
+    void nc_energy_fly_completed() { updataMoney(); }
+    void nc_piece_fly_completed() {}
+
     void on_reset_nickname(const Value& name);
     void nc_reset_nickname_907();
     void nc_take_gift_333(const Value& gift);
