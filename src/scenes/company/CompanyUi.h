@@ -1,5 +1,5 @@
 // What the company's screens share: the UI font, the two looks of a pressed button, the way back to the task hub,
-// the typewriter's character count, and the wait overlay around a request.
+// the typewriter's character count, the pieces of animation frames, and the wait overlay around a request.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "core/Prelude.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/Pictures.h"
 
 namespace vardel::company {
 
@@ -33,6 +34,9 @@ void open_task_hub(bool levelup, float fade = kFade);
 int character_count(const std::string& text);
 /// The first `count` characters by the same walk; the whole text when the count reaches its end.
 std::string first_characters(const std::string& text, int count);
+
+/// An animation frame: the piece of `size` at the top left of a picture, or less when the picture is smaller.
+Frame frame_piece(const std::string& picture, Size size);
 
 void show_wait();
 void end_wait();

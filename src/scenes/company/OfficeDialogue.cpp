@@ -46,11 +46,8 @@ Vec2 figure_anchor() {
 
 Animation ring_animation() {
     Animation ring{.delay = 0.3f};
-    for (int frame : {2, 1}) {
-        Frame picture = pictures().picture(fmt::format("{}qj_act{}.png", kStory, frame));
-        picture.rect = {{0, 0}, {107, 107}};
-        ring.frames.push_back(std::move(picture));
-    }
+    for (int frame : {2, 1})
+        ring.frames.push_back(company::frame_piece(fmt::format("{}qj_act{}.png", kStory, frame), {107, 107}));
     return ring;
 }
 

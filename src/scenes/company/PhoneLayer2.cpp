@@ -60,11 +60,8 @@ void PhoneLayer2::creat_view() {
     auto* calling =
         bar->add_anchored(Label::create("來電中", ui_font(25), {232, 136, 174}), {0, 0}, {0.35f * bar->width(), 5}, 10);
     Animation dots{.delay = 0.5f};
-    for (int i = 1; i <= 3; ++i) {
-        Frame frame = pictures().picture(fmt::format("{}qj_dian{}.png", kPhone, i));
-        frame.rect = {{0, 0}, {58, 5}};
-        dots.frames.push_back(std::move(frame));
-    }
+    for (int i = 1; i <= 3; ++i)
+        dots.frames.push_back(company::frame_piece(fmt::format("{}qj_dian{}.png", kPhone, i), {58, 5}));
     pictures().store_animation("dianStr", dots);
     bar->add_anchored(Sprite::create("res/pic/qingjingScene/storyscene/qj_act1.png"), {0, 0},
                       {0.35f * bar->width() + calling->width() + 5, 10}, 10)

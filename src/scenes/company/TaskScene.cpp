@@ -409,7 +409,8 @@ void TaskScene::phone_rings(Node& phone) {
         act::forever(act::sequence({act::move_to(0.2f, {at.x, at.y + 5}), act::move_to(0.1f, at), act::delay(0.1f)})));
     Animation ringing{.delay = 0.3f};
     for (int frame = 1; frame <= 3; ++frame) {
-        ringing.frames.push_back(pictures().picture(picture(fmt::format("animation/task_phone{}.png", frame))));
+        ringing.frames.push_back(
+            company::frame_piece(picture(fmt::format("animation/task_phone{}.png", frame)), {154, 51}));
     }
     pictures().store_animation("phoneStr", ringing);
     auto ring = Sprite::create(picture("animation/task_phone1.png"));

@@ -111,9 +111,8 @@ void UpgradeLayer::role_animation() {
     add_at(Sprite::create(party_picture("caidai.png")), {W() / 2, 0.35f * H()}, 0);
     Animation dance{.delay = 0.5f};
     for (int frame = 1; frame <= 2; ++frame) {
-        Frame picture = pictures().picture(party_picture(fmt::format("upgrade_man{}.png", frame)));
-        picture.rect = {{0, 0}, {466, 352}};
-        dance.frames.push_back(std::move(picture));
+        dance.frames.push_back(
+            company::frame_piece(party_picture(fmt::format("upgrade_man{}.png", frame)), {466, 352}));
     }
     if (figure) figure->run(act::forever(act::animate(std::move(dance))));
 }

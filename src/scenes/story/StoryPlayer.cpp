@@ -114,10 +114,7 @@ void StoryPlayer::on_enter() {
         abandon("the chapter has no script");
         return;
     }
-    observe(reply_name(is_paid() ? 507 : 503), [this](const Value& reply) {
-        Loading2::Inst()->remove();
-        show_settlement(reply);
-    });
+    observe_end_reply();
     observe(notify::kLabelColorFhCallBack, [this] { LabelColorFhCallBack(); });
 }
 

@@ -104,8 +104,8 @@ protected:
     virtual bool load_lines(const std::string& path) = 0;
     /// Reports the end of the chapter to the server.
     virtual void send_end() = 0;
-    /// The reply to it: lays the settlement over the player.
-    virtual void show_settlement(const Value& reply) = 0;
+    /// Listens for the reply to it, which lays the settlement over the player.
+    virtual void observe_end_reply() = 0;
     virtual Ref<Node> make_review(const std::string& page) = 0;
     virtual void leave() = 0;
     void on_back_key() override { fhCallBack(); }

@@ -7,6 +7,7 @@
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/StorySettlementOfTheAnimationLayer.h"
 #include "scenes/story/VipQingjingScene.h"
+#include "ui/common/Loading2.h"
 
 namespace vardel {
 
@@ -37,8 +38,13 @@ void StoryScene::send_end() {
     NetManager::Inst()->commit_story_503(std::to_string(storyId), endFlag);
 }
 
-void StoryScene::show_settlement(const Value& reply) {
-    add(StorySettlementOfTheAnimationLayer::create_with_index(endKind, endFlag, reply["pass_reward"].as_int()),
+void StoryScene::observe_end_reply() {
+    observe(reply_name(503), [this](const Value& extra) { _503CallBack(extra); });
+}
+
+void StoryScene::_503CallBack(const Value& extra) {
+    Loading2::Inst()->remove();
+    add(StorySettlementOfTheAnimationLayer::create_with_index(endKind, endFlag, extra["pass_reward"].as_int()),
         kSettlementDepth);
 }
 
@@ -71,7 +77,12 @@ void VipStoryScene::send_end() {
     NetManager::Inst()->commit_story2_507(std::to_string(storyId), "-1");
 }
 
-void VipStoryScene::show_settlement(const Value&) {
+void VipStoryScene::observe_end_reply() {
+    observe(reply_name(507), [this] { _507CallBack(); });
+}
+
+void VipStoryScene::_507CallBack() {
+    Loading2::Inst()->remove();
     add(VipStorySettlementOfTheAnimationLayer::create_with_index(endKind, endFlag), kSettlementDepth);
 }
 

@@ -18,11 +18,14 @@ protected:
     DialogItem* line_at(int position) const override;
     bool load_lines(const std::string& path) override;
     void send_end() override;
-    void show_settlement(const Value& reply) override;
+    void observe_end_reply() override;
     Ref<Node> make_review(const std::string& page) override;
     void leave() override;
 
 private:
+    /// The chapter's end is recorded: the settlement, with the first clear's reward of the reply's extra.
+    void _503CallBack(const Value& extra);
+
     Ref<Dialogs> dialogs;
 };
 
@@ -35,11 +38,13 @@ protected:
     DialogItem* line_at(int position) const override;
     bool load_lines(const std::string& path) override;
     void send_end() override;
-    void show_settlement(const Value& reply) override;
+    void observe_end_reply() override;
     Ref<Node> make_review(const std::string& page) override;
     void leave() override;
 
 private:
+    void _507CallBack();
+
     Ref<VipDialogs> dialogs;
 };
 

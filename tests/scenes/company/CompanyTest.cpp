@@ -99,6 +99,25 @@ TEST(CompanyText, CountsCharactersAsTheTypewritersDo) {
     }
 }
 
+TEST_F(Company, AnAnimationFrameIsNeverLargerThanItsPicture) {
+    constexpr auto kRing = "res/pic/qingjingScene/storyscene/qj_act1.png";
+    const Size whole = pictures().picture(kRing).size;
+    struct Case {
+        Size asked, taken;
+    };
+    const Case cases[] = {
+        {{50, 40}, {50, 40}},
+        {whole, whole},
+        {{whole.width + 60, 30}, {whole.width, 30}},
+    };
+    for (const Case& c : cases) {
+        const Frame frame = company::frame_piece(kRing, c.asked);
+        EXPECT_EQ(frame.rect, Rect({0, 0}, c.taken));
+        EXPECT_EQ(frame.size, c.taken);
+    }
+    EXPECT_FALSE(company::frame_piece("res/pic/no/such.png", {10, 10}));
+}
+
 TEST_F(Company, LocksTheTasksBeyondTheMissionAndOpensTheSelectedOne) {
     TaskTableView& tasks = list_of(20, 8);
     EXPECT_EQ(tasks.last_unlocked_row(), 7);
