@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Sdl.h"
 #include "platform/Typesetter.h"
@@ -259,6 +260,11 @@ std::shared_ptr<Texture> SdlGraphics::render_text(const TextBlock& block) {
 void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transform& to_stage, Color tint, Blend blend) {
     const Rect area = visible_pixels({{}, source.size()}, to_stage);
     if (tint.a == 0 || area.empty()) return;
+    if (probe_ && blend != Blend::Normal) {
+        ++probe_->shapes;
+        probe_->boxes = false;
+        return;
+    }
     if (blend == Blend::Erase) return erase(area, [&] { draw(texture, source, to_stage, tint, Blend::Normal); });
 
     const auto& picture = static_cast<const Image&>(texture);
@@ -267,6 +273,12 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
     const Rect piece = snapped({source.origin() * density, source.size() * density}).intersection(image.box);
     const Transform piece_to_stage = to_stage * Transform{1 / density, 0, 0, -1 / density, -source.x, source.top()};
     if (!image.texture || piece.empty() || visible_pixels(piece, piece_to_stage).empty()) return;
+    if (probe_) {
+        ++probe_->shapes;
+        probe_->boxes &= image.opaque && tint.a == 255 && is_upright(to_stage);
+        probe_->box = visible_pixels(piece, piece_to_stage);
+        return;
+    }
 
     const bool upright = is_upright(to_stage);
     const bool covers = image.opaque && tint.a == 255 && upright;
@@ -283,6 +295,12 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
 void SdlGraphics::fill(const Rect& rect, const Transform& to_stage, Color color) {
     const Rect area = visible_pixels(rect, to_stage);
     if (color.a == 0 || area.empty()) return;
+    if (probe_) {
+        ++probe_->shapes;
+        probe_->boxes &= color.a == 255 && is_upright(to_stage);
+        probe_->box = area;
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!is_upright(to_stage)) return draw_quad(renderer_.get(), nullptr, rect, target_.to_pixels * to_stage, color);
     const SDL_Rect box = to_sdl(area);
@@ -304,6 +322,25 @@ void SdlGraphics::masked(const Rect& bounds, const std::function<void()>& stenci
                          const std::function<void()>& content) {
     const Rect area = visible_pixels(bounds);
     if (area.empty()) return;
+    if (probe_) {
+        ++probe_->shapes;
+        probe_->boxes = false;
+        return;
+    }
+    Probe probe;
+    probe_ = &probe;
+    stencil();
+    probe_ = nullptr;
+    if (probe.boxes && probe.shapes <= 1) {
+        // Nothing, or one solid box: a clip shows the same without drawing anything apart.
+        const Rect shown = probe.box.intersection(area);
+        if (probe.shapes == 0 || shown.empty()) return;
+        const Target outer = target_;
+        use({outer.to_pixels, shown});
+        content();
+        use(outer);
+        return;
+    }
     const Bitmap mask = draw_apart(target_.to_pixels, area, stencil, false);
     Bitmap shown = draw_apart(target_.to_pixels, area, content);
     for (std::size_t i = 0; i < shown.pixels.size(); ++i)
@@ -324,8 +361,11 @@ void SdlGraphics::erase(const Rect& area, const std::function<void()>& eraser) {
 std::shared_ptr<Texture> SdlGraphics::capture(Size size, const std::function<void()>& content) {
     const Rect area = snapped({{}, size});
     if (area.empty()) return nullptr;
-    return std::make_shared<Image>(
-        size, [bitmap = draw_apart({1, 0, 0, -1, 0, area.height}, area, content)](float) { return bitmap; });
+    // A capture inside a stencil is drawn for real.
+    Probe* outer = std::exchange(probe_, nullptr);
+    Bitmap bitmap = draw_apart({1, 0, 0, -1, 0, area.height}, area, content);
+    probe_ = outer;
+    return std::make_shared<Image>(size, [bitmap = std::move(bitmap)](float) { return bitmap; });
 }
 
 bool SdlGraphics::save_png(const Texture& texture, const std::string& file) {
