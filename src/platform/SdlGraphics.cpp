@@ -35,8 +35,6 @@ public:
         Rect box;
         float density = 0;
         bool opaque = false;
-        /// Set when every pixel of the box is alike: such a picture is drawn as a fill, which costs less.
-        std::optional<Pixel> colour;
     };
 
     /// A scalable image is made anew for each pixel density; the others have a pixel to the point.
@@ -83,11 +81,7 @@ public:
         box.bleed();
         if (renderer_.expired()) static_cast<void>(uploaded_.texture.release());
         renderer_ = renderer;
-        uploaded_ = {upload(renderer.get(), box),
-                     {box.left, box.top, box.width, box.height},
-                     density,
-                     box.is_opaque(),
-                     box.only_colour()};
+        uploaded_ = {upload(renderer.get(), box), {box.left, box.top, box.width, box.height}, density, box.is_opaque()};
     }
 
 private:
@@ -111,12 +105,6 @@ SDL_Rect to_sdl(const Rect& rect) {
             static_cast<int>(rect.height)};
 }
 
-/// A pixel's colour multiplied by a tint, as a texture's colour and alpha modulation do it.
-Color tinted(Pixel pixel, Color tint) {
-    const auto times = [](int one, int other) { return static_cast<std::uint8_t>(one * other / 255); };
-    return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), times(pixel.a, tint.a)};
-}
-
 bool is_upright(const Transform& t) {
     return std::abs(t.b) < 1e-4f && std::abs(t.c) < 1e-4f;
 }
@@ -136,15 +124,6 @@ void draw_quad(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& rect, c
         corners[i] = {{place.x, place.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}};
     }
     SDL_RenderGeometry(renderer, texture, corners, 4, kTriangles, 6);
-}
-
-/// Fills the whole pixels under `rect` (pixels) that `clip` leaves.
-void fill_pixels(SDL_Renderer* renderer, const Rect& rect, Color color, SDL_BlendMode mode, const Rect& clip) {
-    const SDL_Rect box = to_sdl(snapped(rect).intersection(clip));
-    if (color.a == 255 && mode == SDL_BLENDMODE_BLEND) mode = SDL_BLENDMODE_NONE;
-    SDL_SetRenderDrawBlendMode(renderer, mode);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer, &box);
 }
 
 /// Draws `piece` of a turned image, resampled here once into the pixels it covers: the software renderer turns a
@@ -286,8 +265,6 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
     const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : normal;
     const Transform to_pixels = target_.to_pixels * piece_to_stage;
     if (!upright) return draw_turned(renderer_.get(), picture, piece, to_pixels, tint, target_.clip, mode);
-    if (image.colour)
-        return fill_pixels(renderer_.get(), to_pixels.bounds(piece), tinted(*image.colour, tint), mode, target_.clip);
     SDL_SetTextureBlendMode(image.texture.get(), mode);
     draw_piece(renderer_.get(), image, piece, to_pixels, tint);
 }

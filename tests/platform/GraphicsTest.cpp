@@ -72,7 +72,7 @@ TEST_F(GraphicsTest, ATrimmedPictureKeepsItsSizeAndPlaceUnderEveryTransform) {
     EXPECT_EQ(drawn({4, 2}, [&] { draw(*graphics->grey_copy(texture)); }), "..ww ....");
 }
 
-TEST_F(GraphicsTest, APictureOfOneColourIsScaledClippedAndTintedLikeAnyOther) {
+TEST_F(GraphicsTest, AScaledPictureIsClippedAndTinted) {
     const auto green = picture({"gg", "gg"});
     const auto scaled = [&](Color tint) {
         return drawn({4, 4}, [&] {
