@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 #include "platform/Sdl.h"
 
@@ -54,14 +55,6 @@ bool Bitmap::save_png(const std::string& file) const {
 
 bool Bitmap::is_opaque() const {
     return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
-}
-
-std::optional<Pixel> Bitmap::only_colour() const {
-    if (pixels.empty()) return {};
-    const auto first = std::bit_cast<std::uint32_t>(pixels.front());
-    const bool alike = std::all_of(pixels.begin(), pixels.end(),
-                                   [first](Pixel p) { return std::bit_cast<std::uint32_t>(p) == first; });
-    return alike ? std::optional(pixels.front()) : std::nullopt;
 }
 
 Bitmap Bitmap::trimmed() const {
@@ -145,33 +138,41 @@ Bitmap resampled(const Bitmap& source, const engine::Rect& piece, const engine::
     const auto texel = [&](int x, int y) {
         return x >= x0 && x < x1 && y >= y0 && y < y1 ? word_of(source.at(x, y)) : 0u;
     };
-    // Source positions in 1/65536 of a pixel, stepped along each row; texel centres lie at half pixels.
+    // Source positions in 1/65536 of a pixel, stepped along rows and columns; texel centres lie at half pixels.
+    // The target is walked in small tiles, so that a turned source is read from few rows at a time.
     constexpr float kOne = 65536;
+    constexpr int kTile = 16;
     const engine::Transform back = to_target.inverse();
-    const auto step_u = static_cast<std::int64_t>(back.a * kOne), step_v = static_cast<std::int64_t>(back.b * kOne);
-    for (int y = 0; y < out.height; ++y) {
-        const engine::Vec2 start = back.apply({area.x + 0.5f, area.y + static_cast<float>(y) + 0.5f});
-        auto u = static_cast<std::int64_t>((start.x - 0.5f) * kOne);
-        auto v = static_cast<std::int64_t>((start.y - 0.5f) * kOne);
-        Pixel* row = &out.at(0, y);
-        for (int x = 0; x < out.width; ++x, u += step_u, v += step_v) {
-            const auto iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
-            if (iu < x0 - 1 || iu >= x1 || iv < y0 - 1 || iv >= y1) continue;
-            const auto fu = static_cast<std::uint32_t>((u >> 8) & 0xFF),
-                       fv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
-            std::uint32_t word;
-            if (iu >= x0 && iu + 1 < x1 && iv >= y0 && iv + 1 < y1) {
-                const Pixel* above = &source.at(iu, iv);
-                const Pixel* below = above + source.width;
-                // Clear texels leave the pixel clear, which saves most of the work on a sparse picture.
-                if ((above[0].a | above[1].a | below[0].a | below[1].a) == 0) continue;
-                word = mix(mix(word_of(above[0]), word_of(above[1]), fu), mix(word_of(below[0]), word_of(below[1]), fu),
-                           fv);
-            } else {
-                word = mix(mix(texel(iu, iv), texel(iu + 1, iv), fu), mix(texel(iu, iv + 1), texel(iu + 1, iv + 1), fu),
-                           fv);
+    const engine::Vec2 origin = back.apply({area.x + 0.5f, area.y + 0.5f}) - engine::Vec2{0.5f, 0.5f};
+    const auto fixed = [](float value) { return static_cast<std::int64_t>(std::llround(value * kOne)); };
+    const std::int64_t u0 = fixed(origin.x), v0 = fixed(origin.y);
+    const std::int64_t u_x = fixed(back.a), v_x = fixed(back.b), u_y = fixed(back.c), v_y = fixed(back.d);
+    for (int tile_y = 0; tile_y < out.height; tile_y += kTile) {
+        for (int tile_x = 0; tile_x < out.width; tile_x += kTile) {
+            const int end_x = std::min(tile_x + kTile, out.width), end_y = std::min(tile_y + kTile, out.height);
+            for (int y = tile_y; y < end_y; ++y) {
+                std::int64_t u = u0 + u_x * tile_x + u_y * y, v = v0 + v_x * tile_x + v_y * y;
+                Pixel* row = &out.at(0, y);
+                for (int x = tile_x; x < end_x; ++x, u += u_x, v += v_x) {
+                    const auto iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+                    if (iu < x0 - 1 || iu >= x1 || iv < y0 - 1 || iv >= y1) continue;
+                    const auto fu = static_cast<std::uint32_t>((u >> 8) & 0xFF);
+                    const auto fv = static_cast<std::uint32_t>((v >> 8) & 0xFF);
+                    std::uint32_t word;
+                    if (iu >= x0 && iu + 1 < x1 && iv >= y0 && iv + 1 < y1) {
+                        const Pixel* above = &source.at(iu, iv);
+                        const Pixel* below = above + source.width;
+                        // Clear texels leave the pixel clear, which saves most of the work on a sparse picture.
+                        if ((above[0].a | above[1].a | below[0].a | below[1].a) == 0) continue;
+                        word = mix(mix(word_of(above[0]), word_of(above[1]), fu),
+                                   mix(word_of(below[0]), word_of(below[1]), fu), fv);
+                    } else {
+                        word = mix(mix(texel(iu, iv), texel(iu + 1, iv), fu),
+                                   mix(texel(iu, iv + 1), texel(iu + 1, iv + 1), fu), fv);
+                    }
+                    row[x] = std::bit_cast<Pixel>(word);
+                }
             }
-            row[x] = std::bit_cast<Pixel>(word);
         }
     }
     return out;

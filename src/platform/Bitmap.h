@@ -37,8 +37,6 @@ struct Bitmap {
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     bool is_opaque() const;
-    /// The one colour of every pixel, if they are all alike.
-    std::optional<Pixel> only_colour() const;
 
     /// The box around what is not transparent, with a pixel's margin for smooth edges.
     Bitmap trimmed() const;

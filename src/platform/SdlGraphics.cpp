@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Sdl.h"
 #include "platform/Typesetter.h"
@@ -34,8 +35,6 @@ public:
         Rect box;
         float density = 0;
         bool opaque = false;
-        /// Set when every pixel of the box is alike: such a picture is drawn as a fill, which costs less.
-        std::optional<Pixel> colour;
     };
 
     /// A scalable image is made anew for each pixel density; the others have a pixel to the point.
@@ -82,11 +81,7 @@ public:
         box.bleed();
         if (renderer_.expired()) static_cast<void>(uploaded_.texture.release());
         renderer_ = renderer;
-        uploaded_ = {upload(renderer.get(), box),
-                     {box.left, box.top, box.width, box.height},
-                     density,
-                     box.is_opaque(),
-                     box.only_colour()};
+        uploaded_ = {upload(renderer.get(), box), {box.left, box.top, box.width, box.height}, density, box.is_opaque()};
     }
 
 private:
@@ -110,12 +105,6 @@ SDL_Rect to_sdl(const Rect& rect) {
             static_cast<int>(rect.height)};
 }
 
-/// A pixel's colour multiplied by a tint, as a texture's colour and alpha modulation do it.
-Color tinted(Pixel pixel, Color tint) {
-    const auto times = [](int one, int other) { return static_cast<std::uint8_t>(one * other / 255); };
-    return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), times(pixel.a, tint.a)};
-}
-
 bool is_upright(const Transform& t) {
     return std::abs(t.b) < 1e-4f && std::abs(t.c) < 1e-4f;
 }
@@ -135,15 +124,6 @@ void draw_quad(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& rect, c
         corners[i] = {{place.x, place.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}};
     }
     SDL_RenderGeometry(renderer, texture, corners, 4, kTriangles, 6);
-}
-
-/// Fills the whole pixels under `rect` (pixels) that `clip` leaves.
-void fill_pixels(SDL_Renderer* renderer, const Rect& rect, Color color, SDL_BlendMode mode, const Rect& clip) {
-    const SDL_Rect box = to_sdl(snapped(rect).intersection(clip));
-    if (color.a == 255 && mode == SDL_BLENDMODE_BLEND) mode = SDL_BLENDMODE_NONE;
-    SDL_SetRenderDrawBlendMode(renderer, mode);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer, &box);
 }
 
 /// Draws `piece` of a turned image, resampled here once into the pixels it covers: the software renderer turns a
@@ -259,6 +239,11 @@ std::shared_ptr<Texture> SdlGraphics::render_text(const TextBlock& block) {
 void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transform& to_stage, Color tint, Blend blend) {
     const Rect area = visible_pixels({{}, source.size()}, to_stage);
     if (tint.a == 0 || area.empty()) return;
+    if (probe_ && blend != Blend::Normal) {
+        ++probe_->shapes;
+        probe_->boxes = false;
+        return;
+    }
     if (blend == Blend::Erase) return erase(area, [&] { draw(texture, source, to_stage, tint, Blend::Normal); });
 
     const auto& picture = static_cast<const Image&>(texture);
@@ -267,6 +252,12 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
     const Rect piece = snapped({source.origin() * density, source.size() * density}).intersection(image.box);
     const Transform piece_to_stage = to_stage * Transform{1 / density, 0, 0, -1 / density, -source.x, source.top()};
     if (!image.texture || piece.empty() || visible_pixels(piece, piece_to_stage).empty()) return;
+    if (probe_) {
+        ++probe_->shapes;
+        probe_->boxes &= image.opaque && tint.a == 255 && is_upright(to_stage);
+        probe_->box = visible_pixels(piece, piece_to_stage);
+        return;
+    }
 
     const bool upright = is_upright(to_stage);
     const bool covers = image.opaque && tint.a == 255 && upright;
@@ -274,8 +265,6 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
     const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : normal;
     const Transform to_pixels = target_.to_pixels * piece_to_stage;
     if (!upright) return draw_turned(renderer_.get(), picture, piece, to_pixels, tint, target_.clip, mode);
-    if (image.colour)
-        return fill_pixels(renderer_.get(), to_pixels.bounds(piece), tinted(*image.colour, tint), mode, target_.clip);
     SDL_SetTextureBlendMode(image.texture.get(), mode);
     draw_piece(renderer_.get(), image, piece, to_pixels, tint);
 }
@@ -283,6 +272,12 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
 void SdlGraphics::fill(const Rect& rect, const Transform& to_stage, Color color) {
     const Rect area = visible_pixels(rect, to_stage);
     if (color.a == 0 || area.empty()) return;
+    if (probe_) {
+        ++probe_->shapes;
+        probe_->boxes &= color.a == 255 && is_upright(to_stage);
+        probe_->box = area;
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!is_upright(to_stage)) return draw_quad(renderer_.get(), nullptr, rect, target_.to_pixels * to_stage, color);
     const SDL_Rect box = to_sdl(area);
@@ -304,6 +299,25 @@ void SdlGraphics::masked(const Rect& bounds, const std::function<void()>& stenci
                          const std::function<void()>& content) {
     const Rect area = visible_pixels(bounds);
     if (area.empty()) return;
+    if (probe_) {
+        ++probe_->shapes;
+        probe_->boxes = false;
+        return;
+    }
+    Probe probe;
+    probe_ = &probe;
+    stencil();
+    probe_ = nullptr;
+    if (probe.boxes && probe.shapes <= 1) {
+        // Nothing, or one solid box: a clip shows the same without drawing anything apart.
+        const Rect shown = probe.box.intersection(area);
+        if (probe.shapes == 0 || shown.empty()) return;
+        const Target outer = target_;
+        use({outer.to_pixels, shown});
+        content();
+        use(outer);
+        return;
+    }
     const Bitmap mask = draw_apart(target_.to_pixels, area, stencil, false);
     Bitmap shown = draw_apart(target_.to_pixels, area, content);
     for (std::size_t i = 0; i < shown.pixels.size(); ++i)
@@ -324,8 +338,11 @@ void SdlGraphics::erase(const Rect& area, const std::function<void()>& eraser) {
 std::shared_ptr<Texture> SdlGraphics::capture(Size size, const std::function<void()>& content) {
     const Rect area = snapped({{}, size});
     if (area.empty()) return nullptr;
-    return std::make_shared<Image>(
-        size, [bitmap = draw_apart({1, 0, 0, -1, 0, area.height}, area, content)](float) { return bitmap; });
+    // A capture inside a stencil is drawn for real.
+    Probe* outer = std::exchange(probe_, nullptr);
+    Bitmap bitmap = draw_apart({1, 0, 0, -1, 0, area.height}, area, content);
+    probe_ = outer;
+    return std::make_shared<Image>(size, [bitmap = std::move(bitmap)](float) { return bitmap; });
 }
 
 bool SdlGraphics::save_png(const Texture& texture, const std::string& file) {

@@ -59,10 +59,19 @@ private:
                       const std::function<void()>& content, bool colours = true);
     void erase(const engine::Rect& area, const std::function<void()>& eraser);
 
+    /// What a stencil would draw, looked at before anything is drawn apart: one opaque upright box is a plain clip.
+    struct Probe {
+        int shapes = 0;
+        bool boxes = true;
+        /// The last shape's whole pixels.
+        engine::Rect box;
+    };
+
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<Typesetter> typesetter_;
     Target target_;
     bool decodes_lazily_ = false;
+    Probe* probe_ = nullptr;
 };
 
 }  // namespace platform

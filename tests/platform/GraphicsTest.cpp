@@ -72,7 +72,7 @@ TEST_F(GraphicsTest, ATrimmedPictureKeepsItsSizeAndPlaceUnderEveryTransform) {
     EXPECT_EQ(drawn({4, 2}, [&] { draw(*graphics->grey_copy(texture)); }), "..ww ....");
 }
 
-TEST_F(GraphicsTest, APictureOfOneColourIsScaledClippedAndTintedLikeAnyOther) {
+TEST_F(GraphicsTest, AScaledPictureIsClippedAndTinted) {
     const auto green = picture({"gg", "gg"});
     const auto scaled = [&](Color tint) {
         return drawn({4, 4}, [&] {
@@ -101,6 +101,25 @@ TEST_F(GraphicsTest, ClipsNestAndMasksAndErasersFollowAlpha) {
         draw(*stencil, {}, Blend::Erase);
     };
     EXPECT_EQ(drawn({4, 2}, erased), ".b.b b.b.");
+
+    // A stencil of one solid box, or of nothing, shows what a clip would; a translucent box still shows by alpha.
+    const auto box = picture({"rr", "rr"});
+    const auto masked_by = [&](const std::function<void()>& shape) {
+        return drawn({4, 2}, [&] { graphics->masked({0, 0, 4, 2}, shape, [&] { flood(); }); });
+    };
+    EXPECT_EQ(masked_by([&] { draw(*box, Transform::shift({1, 0})); }), ".bb. .bb.");
+    EXPECT_EQ(masked_by([&] {
+                  graphics->clipped({0, 0, 2, 1}, [&] { draw(*box, Transform::shift({1, 0})); });
+              }),
+              ".... .b..");
+    EXPECT_EQ(masked_by([&] { graphics->fill({2, 0, 2, 2}, {}, {0, 0, 0, 255}); }), "..bb ..bb");
+    EXPECT_EQ(masked_by([] {}), ".... ....");
+    EXPECT_EQ(masked_by([&] { graphics->fill({0, 0, 4, 2}, {}, {0, 0, 0, 100}); }), ".... ....");
+    EXPECT_EQ(masked_by([&] {
+                  draw(*box);
+                  draw(*box, Transform::shift({3, 0}));
+              }),
+              "bb.b bb.b");
 }
 
 TEST_F(GraphicsTest, BrokenPicturesAreRefusedThoughDecodingIsLazy) {
