@@ -28,7 +28,7 @@ RecommendView::RecommendView() {
     Sprite& panel = *panel_bg;
     auto* field = panel.add_at(Sprite::create("pic/panel/totalRecharge/red_bg.png"), panel.middle());
     panel.add_at(Label::create("填寫推薦人提供的推薦碼(可選)", Font{font, 24}, DisplayManager::defalutColor()),
-                 panel.at(0.5f, 0.82f));
+                 panel.at(0.5f, 0.7f));
 
     auto box = EditBox::create({260, 40}, "pic/loginScene/99.png", Font{font, 24});
     box->set_max_length(kCodeCharacters);
