@@ -201,7 +201,10 @@ void Rig::settle() {
 }
 
 void Rig::shoot(const std::string& file) {
-    fs::path path = fs::path(options_.shots) / file;
+    // "{size}" in the name stands for the screen's shape, so that one script can be shot at several sizes.
+    std::string name = file;
+    for (std::size_t at; (at = name.find("{size}")) != std::string::npos;) name.replace(at, 6, options_.size);
+    fs::path path = fs::path(options_.shots) / name;
     if (path.extension() != ".png") path += ".png";
     fs::create_directories(path.parent_path());
     if (!host().graphics->save_png(*stage().capture(), path)) fail("cannot write {}", path.string());
