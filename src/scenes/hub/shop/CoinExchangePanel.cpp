@@ -32,4 +32,8 @@ Ref<CoinExchangePanel> CoinExchangePanel::create() {
 
 CoinExchangePanel::CoinExchangePanel() : ExchangePanel(kCoins, coin_numbers()) {}
 
+void CoinExchangePanel::nc_exchange_coin_103() {
+    on_exchanged();
+}
+
 }  // namespace vardel

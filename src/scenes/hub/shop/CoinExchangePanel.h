@@ -9,6 +9,11 @@ class CoinExchangePanel : public ExchangePanel {
 public:
     static Ref<CoinExchangePanel> create();
     CoinExchangePanel();
+
+    void nc_exchange_coin_103();
+
+protected:
+    void on_reply() override { nc_exchange_coin_103(); }
 };
 
 }  // namespace vardel

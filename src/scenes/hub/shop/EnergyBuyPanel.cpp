@@ -32,4 +32,8 @@ Ref<EnergyBuyPanel> EnergyBuyPanel::create() {
 
 EnergyBuyPanel::EnergyBuyPanel() : ExchangePanel(kEnergy, energy_numbers()) {}
 
+void EnergyBuyPanel::buy_energy_callback_101() {
+    on_exchanged();
+}
+
 }  // namespace vardel

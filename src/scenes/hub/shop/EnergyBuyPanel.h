@@ -9,6 +9,11 @@ class EnergyBuyPanel : public ExchangePanel {
 public:
     static Ref<EnergyBuyPanel> create();
     EnergyBuyPanel();
+
+    void buy_energy_callback_101();
+
+protected:
+    void on_reply() override { buy_energy_callback_101(); }
 };
 
 }  // namespace vardel

@@ -95,7 +95,7 @@ void ExchangePanel::do_exit() {
 
 void ExchangePanel::on_enter() {
     PopupLayer::on_enter();
-    observe(reply_name(terms_.cid), [this] { on_exchanged(); });
+    observe(reply_name(terms_.cid), [this] { on_reply(); });
 }
 
 void ExchangePanel::on_exit() {

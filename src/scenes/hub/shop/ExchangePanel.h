@@ -46,9 +46,12 @@ public:
     void buy();
     Button* action_button() const { return action_; }
 
-private:
+protected:
+    /// The reply to the exchange: each panel's handler of its own reply comes here.
     void on_exchanged();
+    virtual void on_reply() = 0;
 
+private:
     const Terms& terms_;
     Weak<Layer> content_layer_;
     Weak<Sprite> panel_sprite_;

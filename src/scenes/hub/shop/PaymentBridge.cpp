@@ -109,12 +109,21 @@ void PaymentBridge::send_confirmation() {
     observe(reply_name(171), [this] { on_confirmed(setting::kOrderId171); });
     observe(reply_name(173), [this] { on_confirmed(setting::kOrderId173); });
     if (goods_ == PaidGoods::Diamonds) {
-        // The pay id is read now, after the payment, as the Java part keeps it.
-        NetManager::Inst()->diam_purchase_immediately_171(fmt::format("vardel_{}", JNIController::getPayId()));
+        send171();
     } else {
-        NetManager::Inst()->monthly_purchase_immediately_173();
+        send173(0);
     }
     step_ = Step::Idle;
+}
+
+void PaymentBridge::send171() {
+    // The pay id is read now, after the payment, as the Java part keeps it.
+    NetManager::Inst()->diam_purchase_immediately_171(fmt::format("vardel_{}", JNIController::getPayId()));
+}
+
+void PaymentBridge::send173(float) {
+    // The month card is known by the request itself; no pay id goes with it.
+    NetManager::Inst()->monthly_purchase_immediately_173();
 }
 
 void PaymentBridge::on_confirmed(const char* order_key) {

@@ -55,6 +55,9 @@ private:
     enum class Step { Idle, CreatingOrder, Paying, Confirming };
 
     void send_confirmation();
+    /// The two confirmations: the diamonds of the pay id, or the month card.
+    void send171();
+    void send173(float);
     void on_confirmed(const char* order_key);
     void fail();
     const char* order_key() const;
