@@ -171,8 +171,13 @@ void PhoneLayer2::backCallBack() {
     company::open_task_hub(false);
 }
 
+void PhoneLayer2::on_back() {
+    const bool acts = back_key.press();
+    log_info("===== PhoneLayer2  children_num: {}", back_key.counted());
+    if (acts) on_back_key();
+}
+
 void PhoneLayer2::on_back_key() {
-    log_info("===== PhoneLayer2  children_num: {}", back_key.presses());
     if (store().current_guide_step() == kGuideTaskStep) return;
     backCallBack();
 }

@@ -23,6 +23,7 @@ public:
     const std::string& message() const { return saidText; }
 
 protected:
+    void on_back() override;
     void on_back_key() override;
 
 private:

@@ -179,7 +179,7 @@ void FriendsScene::on_exit() {
 
 void FriendsScene::on_back() {
     BaseScene::on_back();
-    log_info("===== FriendsScene  children_num: {}", back_key.presses());
+    log_info("===== FriendsScene  children_num: {}", back_key.counted());
 }
 
 bool FriendsScene::is_self(int index) const {

@@ -152,7 +152,7 @@ void HaoyouScene::on_exit() {
 
 void HaoyouScene::on_back() {
     BaseScene::on_back();
-    log_info("===== HaoyouScene  children_num: {}", back_key.presses());
+    log_info("===== HaoyouScene  children_num: {}", back_key.counted());
 }
 
 void HaoyouScene::update_news_status() {

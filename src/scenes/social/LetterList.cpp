@@ -111,7 +111,7 @@ void LetterScene::on_exit() {
 
 void LetterScene::on_back() {
     BaseScene::on_back();
-    log_info("===== {}  children_num: {}", log_name_, back_key.presses());
+    log_info("===== {}  children_num: {}", log_name_, back_key.counted());
 }
 
 void LetterScene::backCallBack() {

@@ -143,7 +143,7 @@ void StrangerScene::on_exit() {
 
 void StrangerScene::on_back() {
     BaseScene::on_back();
-    log_info("===== StrangerScene  children_num: {}", back_key.presses());
+    log_info("===== StrangerScene  children_num: {}", back_key.counted());
 }
 
 void StrangerScene::exitMan() {

@@ -163,7 +163,7 @@ void ChapterSelect::backCallBack() {
 
 void ChapterSelect::on_back() {
     const bool acts = back_key.press();
-    log_info("===== {}  children_num: {}", habits_.log_name, back_key.presses());
+    log_info("===== {}  children_num: {}", habits_.log_name, back_key.counted());
     if (acts && !back_key_blocked()) backCallBack();
 }
 

@@ -95,7 +95,7 @@ void CollectLayer::on_exit() {
 
 void CollectLayer::on_back() {
     const bool acts = back_key_.press();
-    log_info("===== CollectLayer  children_num: {}", back_key_.presses());
+    log_info("===== CollectLayer  children_num: {}", back_key_.counted());
     if (acts && DataManager::Inst()->current_guide_step() == 0) backCallBack();
 }
 

@@ -246,10 +246,11 @@ void HomeLayer::play_music(float) {
     AudioManager::Inst()->enterTheHome_effect();
 }
 
-void HomeLayer::on_back_key() {
-    back_count = back_key.presses();
+void HomeLayer::on_back() {
+    const bool acts = back_key.press();
+    back_count = back_key.counted();
     log_info("===== HomeLayer  children_num: {}", back_count);
-    backCallBack();
+    if (acts) backCallBack();
 }
 
 void HomeLayer::manAction1() {

@@ -42,7 +42,7 @@ public:
     Value selected_house() const;
 
 protected:
-    void on_back_key() override;
+    void on_back() override;
 
 private:
     bool init();

@@ -103,8 +103,9 @@ void MysteryDialogScene::on_enter() {
     back_key.arm(*this);
 }
 
-void MysteryDialogScene::on_back_key() {
-    backCount = back_key.presses();
+void MysteryDialogScene::on_back() {
+    back_key.press();
+    backCount = back_key.counted();
     log_info("===== MysteryDialogScene  children_num: {}", backCount);
 }
 

@@ -21,7 +21,7 @@ public:
     void startCallBack();
 
 protected:
-    void on_back_key() override;
+    void on_back() override;
     int line_position(int next) const override { return next; }
     void line_missing(int next) override;
     bool blinks() const override { return false; }

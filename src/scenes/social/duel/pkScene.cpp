@@ -348,7 +348,7 @@ void pkScene::on_exit() {
 
 void pkScene::on_back() {
     BaseScene::on_back();
-    log_info("===== pkScene  children_num: {}", back_key.presses());
+    log_info("===== pkScene  children_num: {}", back_key.counted());
 }
 
 void pkScene::on_back_key() {

@@ -105,7 +105,7 @@ void RankListScene::on_exit() {
 
 void RankListScene::on_back() {
     BaseScene::on_back();
-    log_info("===== RankListScene  children_num: {}", back_key.presses());
+    log_info("===== RankListScene  children_num: {}", back_key.counted());
 }
 
 void RankListScene::changeShower(const Value&) {
