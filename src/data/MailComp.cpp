@@ -39,6 +39,11 @@ void MailComp::init_with_json(const JsonValue& json) {
     if (!json.is_array()) return;
     records::replace_items(mails_, json);
     std::ranges::reverse(mails_);
+    print_mails();
+}
+
+void MailComp::print_mails() const {
+    for (const MailItem& mail : mails_) mail.print_self();
 }
 
 int MailComp::item_index_by_mail_id(std::uint64_t id) const {

@@ -18,7 +18,7 @@ struct Reward {
 
 struct MailItem {
     bool init_with_json(const JsonValue& json);
-    void print_self() const {}
+    void print_self() const { attachment.print_self(); }
 
     std::uint64_t id = 0;
     int send_time = 0;
@@ -31,7 +31,8 @@ public:
     void init_with_json(const JsonValue& json);
     /// In the reverse of the server's order.
     const std::vector<MailItem>& mails() const { return mails_; }
-    void print_mails() const {}
+    /// A hook for debugging: it prints nothing.
+    void print_mails() const;
     /// -1 when there is no such mail.
     int item_index_by_mail_id(std::uint64_t id) const;
     /// Removes a mail that was taken or deleted; both operations end alike.

@@ -7,7 +7,10 @@ namespace vardel {
 
 class SigninComp : public SigninCalendar {
 public:
-    void init_signin7_template(const JsonValue& json) { read_days(json); }
+    void init_signin7_template(const JsonValue& json) {
+        read_days(json);
+        test_signin7Template();
+    }
     void update_signin7_info(const JsonValue& json) { read_states(json); }
 
     bool has_init_signin7_template() const { return !days_.is_null(); }

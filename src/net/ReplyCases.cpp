@@ -139,7 +139,9 @@ void free_draw_alarm(Reply& reply) {
     ask_for_alarm(notify::kPushAndroid, "gashapon", reply.content["gashapon"]["free_point"].as_int());
 }
 
-void tryst_alarm(Reply&) {
+// Only a record that this reply brought: an older one's time left is already stale.
+void tryst_alarm(Reply& reply) {
+    if (!records::is_object(reply.content["tryst"])) return;
     if (const auto& tryst = store().getTryst()->getUserData()) {
         ask_for_alarm(notify::kPushAndroid2, "tryst", tryst->left_time);
     }

@@ -42,6 +42,91 @@ TEST_F(ProgressTest, ACompanyRewardWaitsFromItsGoalUntilItIsTaken) {
     EXPECT_FALSE(coffers->have_untake_reward(2, 30));
 }
 
+TEST_F(ProgressTest, TheCoffersAndTheNewsPollLimitTheCoinsShown) {
+    CoffersComp* coffers = store->getCoffers();
+    EXPECT_TRUE(coffers->is_coffers_full());
+    coffers->replace_user_data(json(R"({"profit": 4, "top": 5})"));
+    EXPECT_FALSE(coffers->is_coffers_full());
+    EXPECT_FALSE(coffers->has_taken_reward("a"));
+    EXPECT_TRUE(coffers->phase_goals(1).empty());
+    coffers->init_company_template(json(R"({"1": {"phase": 1, "id": "a", "goal": 0}})"));
+    EXPECT_TRUE(coffers->phase_goals(7).empty());
+
+    // A reply without the member, or with one of another type, keeps what the last one said.
+    for (const char* other : {"null", "[1]", "\"x\""}) {
+        coffers->replace_user_data(json(other));
+        coffers->init_company_template(json(other));
+        store->getNews()->init_with_json(json(other));
+    }
+    EXPECT_EQ(coffers->top, 5);
+    EXPECT_THAT(ids(coffers->phase_goals(1)), ElementsAre("a"));
+
+    store->getNews()->init_with_json(json(R"({"C": 3, "DS": 1, "O": true})"));
+    for (int coin = 0; coin < 3; ++coin) {
+        EXPECT_TRUE(store->could_prduce());
+        coffers->produce();
+    }
+    EXPECT_FALSE(store->could_prduce());
+    coffers->reset_collected();
+    EXPECT_TRUE(store->could_prduce());
+
+    store->getNews()->init_with_json(json(R"({"C": 3})"));
+    EXPECT_EQ(store->getNews()->DS, 0);
+    EXPECT_FALSE(store->getNews()->O);
+}
+
+TEST_F(ProgressTest, ChaptersAndEventsReadZeroForWhatIsMissing) {
+    StoryComp* story = store->getStory();
+    EXPECT_FALSE(story->has_init_story());
+    EXPECT_TRUE(story->story_achievments(0).is_null());
+    story->init_with_json(json(R"({"0": ["3", "-1"], "1": ["3"], "2": []})"));
+    story->init_with_json({});
+    EXPECT_TRUE(story->has_passed(0));
+    EXPECT_THAT(each(story->story_achievments(0).items(), [](const Value& end) { return end.as_string(); }),
+                ElementsAre("3", "-1"));
+    for (const int chapter : {1, 2, 5}) EXPECT_FALSE(story->has_passed(chapter)) << chapter;
+
+    EXPECT_EQ(story->story2_state(0), 0);
+    story->replace_story2_user(json(R"({"0": -1, "1": 2})"));
+    EXPECT_TRUE(story->has_init_story2());
+    EXPECT_EQ(story->story2_state(0), StoryComp::kCleared);
+    EXPECT_EQ(story->story2_state(3), StoryComp::kNotBought);
+
+    MysteryComp* mystery = store->getMystery();
+    mystery->update_user_data(json(R"({"1": {"rating": 9}, "2": {"achv": {"5": 1}}})"));
+    EXPECT_EQ(mystery->userRatingOfCategory(1), 9);
+    EXPECT_EQ(mystery->userRatingOfCategory(3), 0);
+    EXPECT_EQ(mystery->userAchvStateOfCategory(2, 5), 1);
+    EXPECT_EQ(mystery->userAchvStateOfCategory(1, 5), 0);
+    EXPECT_EQ(mystery->userAchvStateOfCategory(2, 6), 0);
+    EXPECT_TRUE(mystery->fetchPrecondition(1).is_null());
+
+    TrystComp* tryst = store->getTryst();
+    tryst->update_user_data(json(R"({"status": 2, "id": "t1", "seconds_span": 600})"));
+    tryst->update_user_data({});
+    ASSERT_NE(tryst->getUserData(), nullptr);
+    EXPECT_EQ(tryst->getUserData()->id, "t1");
+    EXPECT_EQ(tryst->getUserData()->left_time, 0);
+}
+
+TEST_F(ProgressTest, SigninDaysFollowTheirKeysAsText) {
+    SigninComp* signin = store->getSignin();
+    EXPECT_FALSE(signin->has_init_signin7_template());
+    signin->init_signin7_template(json(R"({"2": {"id": "2"}, "10": {"id": "10"}, "1": {"id": "1"}})"));
+    EXPECT_THAT(ids(signin->signin7_template()), ElementsAre("1", "10", "2"));
+    signin->update_signin7_info(json(R"({"1": 2})"));
+    signin->update_signin7_info({});
+    EXPECT_EQ(signin->fetch_signin7_state(1), SigninCalendar::kTaken);
+    EXPECT_EQ(signin->fetch_signin7_state(2), 0);
+
+    log.clear();
+    store->getNewSignin()->init_newsignin7_template(
+        json(R"({"1": {"type": "wealth", "rewards": {"piece": 1, "energy": 2, "coin": 4}},
+                 "2": {"type": "clothes", "rewards": [10005]}})"));
+    EXPECT_EQ(log, "pice == 1energy == 2diam == 0coin == 4");
+    EXPECT_EQ(store->getNewSignin()->newsignin7_template().size(), 2);
+}
+
 TEST_F(ProgressTest, TemplatesAreOrderedAndGrouped) {
     store->getHome()->init_house_template(json(R"({"3": {"id": "3"}, "1": {"id": "1"}, "x": {}})"));
     EXPECT_THAT(ids(store->getHome()->getHouseTemplate()), ElementsAre("1", "3"));
@@ -67,6 +152,18 @@ TEST_F(ProgressTest, MailsGoByTheirWholeIdAndOnlyGiftsAreReported) {
     EXPECT_TRUE(mail->mails().empty());
 }
 
+TEST_F(ProgressTest, AMailboxReplyReplacesTheListUnlessItIsNoList) {
+    MailComp* mail = store->getMail();
+    mail->init_with_json(json(R"([{"id": 1, "attachment": {"coin": 100}}, 5])"));
+    mail->init_with_json(json(R"({"id": 2})"));
+    ASSERT_EQ(mail->mails().size(), 2U);
+    EXPECT_EQ(mail->mails()[0].id, 0U);
+    const Reward& gift = mail->mails()[1].attachment;
+    EXPECT_THAT((std::vector{gift.coin, gift.diam, gift.piece, gift.energy}), ElementsAre(100, 0, 0, 0));
+    mail->init_with_json({});
+    EXPECT_TRUE(mail->mails().empty());
+}
+
 TEST_F(ProgressTest, TakeableWelfareComesFirstAndIsCounted) {
     WelfareComp* welfare = store->getWelfare();
     welfare->update_statis(json(R"({"1": {"status": 1}, "2": {"goal": 8}})"));
@@ -76,7 +173,11 @@ TEST_F(ProgressTest, TakeableWelfareComesFirstAndIsCounted) {
                 ElementsAre("b", "d", "a", "c"));
     EXPECT_EQ(welfare->getNewCount(), 3);
     EXPECT_EQ(welfare->fetchStatisItemWithId("2")->goal, 8);
-    EXPECT_NE(welfare->fetchStatisItem(2), nullptr);
+    ASSERT_NE(welfare->fetchStatisItem(2), nullptr);
+    EXPECT_EQ(welfare->fetchStatisItem(2)->status, reward_status::kOpen);
+    EXPECT_EQ(welfare->fetchStatisItem(2)->goal, 0);
+    EXPECT_EQ(welfare->fetchStatisItem(3), nullptr);
+    EXPECT_EQ(welfare->fetchStatisItemWithId("4"), nullptr);
     EXPECT_EQ(welfare->fetchWelfareItemWithId("e"), nullptr);
 }
 
@@ -108,6 +209,23 @@ TEST_F(ProgressTest, CurrentTiersComeFirstAndTakenOnesAlwaysLast) {
     EXPECT_EQ(achievements->fetchItem(0)->getStatus(), reward_status::kTakeable);
     EXPECT_EQ(achievements->fetchItemAccumulate(10102), 6);
     EXPECT_EQ(achievements->fetchItemIndex(99999), -1);
+    EXPECT_EQ(achievements->fetchItemAccumulate(99999), 0);
+}
+
+TEST_F(ProgressTest, TheLoginCountsAchievementsBeforeAnyTemplateAndANewTemplateStartsAfresh) {
+    achievements->just_update_new_count(json("[101, 102, 103, 104]"));
+    achievements->just_update_new_count({});
+    EXPECT_EQ(achievements->getNewCount(), 4);
+    EXPECT_EQ(achievements->itemCount(), 0);
+    EXPECT_EQ(achievements->fetchItem(0), nullptr);
+
+    const JsonValue family = json(R"({"a": {"list": [[10101, 5, 10], [10102, 20, 20]]}, "b": null})");
+    achievements->init_template(family);
+    achievements->update_user_finished(json("[10101]"));
+    achievements->init_template(family);
+    EXPECT_THAT(achievement_order(), ElementsAre(10101, 10102));
+    EXPECT_EQ(achievements->fetchItem(0)->getStatus(), reward_status::kOpen);
+    EXPECT_EQ(achievements->fetchItem(1)->getOrder(), 10102);
 }
 
 }  // namespace

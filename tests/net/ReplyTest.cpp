@@ -101,6 +101,11 @@ TEST_F(Replies, AskForAlarmsOnlyWhenThereIsOne) {
     EXPECT_EQ(write_json(payload), "{\"name\":\"gashapon\",\"num\":9}\n");
     reply(623, R"({"tryst": {"left_time": 40}})");
     EXPECT_EQ(write_json(payload), "{\"name\":\"tryst\",\"num\":40}\n");
+    reply(623, R"({"tryst": {"status": 2}})");
+    EXPECT_EQ(write_json(payload), "{\"name\":\"tryst\",\"num\":0}\n");
+    payload = "unposted";
+    reply(623, "{}");
+    EXPECT_EQ(write_json(payload), "\"unposted\"\n");
 }
 
 TEST_F(Replies, TheMysteryUnlockFollowsOnlyAResultThatNamesIt) {

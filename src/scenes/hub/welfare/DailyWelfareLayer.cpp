@@ -54,6 +54,7 @@ Rect DailyWelfareLayer::getBoundary() const {
 void DailyWelfareLayer::build_cell(Node& cell, int index) {
     const auto item = welfare().fetchWelfareItem(index);
     if (!item) return;
+    item->setIdx(index);
     auto row = WelfareCell::create("pic/welfare/welfare_plane.png");
     row->configWithWelfareItem(index, *item, kRow.width, kRow.height);
     cell.add_at(row, {235, 55}, std::nullopt, kRowTag);
