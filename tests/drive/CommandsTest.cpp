@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "core/ConfigManager.h"
 #include "drive/Commands.h"
@@ -103,6 +106,23 @@ TEST_F(CommandsTest, WhatIsNotSoFails) {
     for (const auto& [line, reason] : cases) EXPECT_THAT(play(line), HasSubstr(reason)) << line;
     scene.add(Sprite::create("res/pic/absent.png"));
     EXPECT_THAT(play("wait 0"), HasSubstr("pic/absent.png"));
+}
+
+// One script shot at two sizes keeps both pictures apart.
+TEST(ShotTest, NamesWithTheSizeGoToEachSizesFolder) {
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / fmt::format("vardel-shots-{}", ::getpid());
+    for (const char* size : {"640x1136", "852x1136"}) {
+        Rig rig{{.resources = std::getenv("VARDEL_RES_DIR"), .shots = shots.string(), .size = size}, {}};
+        rig.launch();
+        std::istringstream lines("shot sweep/{size}/town\nshot plain");
+        for (std::string line; std::getline(lines, line);) run_command(rig, Words(line));
+    }
+    EXPECT_TRUE(fs::exists(shots / "sweep/640x1136/town.png"));
+    EXPECT_TRUE(fs::exists(shots / "sweep/852x1136/town.png"));
+    EXPECT_TRUE(fs::exists(shots / "plain.png"));
+    EXPECT_FALSE(fs::exists(shots / "sweep/{size}"));
+    fs::remove_all(shots);
 }
 
 TEST(TraceTest, ShowsRequestsAndRepliesWithTheSecretsMasked) {
