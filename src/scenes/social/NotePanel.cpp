@@ -34,6 +34,8 @@ void NotePanel::on_enter() {
     every(0, "update", [] {});
     observe(reply_name(809), &NotePanel::note_callback_809);
     if (!built_) build();
+    // Until the key is armed, a press stops here rather than reaching the screen below.
+    set_holds_back(true);
     after(0.8f, &NotePanel::keyBackStatus);
 }
 

@@ -123,6 +123,8 @@ Ref<TaskLabelColorLayer> TaskLabelColorLayer::create_with_index(const std::strin
 }
 
 void TaskLabelColorLayer::on_enter() {
+    // Until the key is armed, a press stops here rather than reaching the screen below.
+    set_holds_back(true);
     after(0.8f, &TaskLabelColorLayer::keyBackStatus);
 }
 
