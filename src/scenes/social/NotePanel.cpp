@@ -34,6 +34,8 @@ void NotePanel::on_enter() {
     every(0, "update", [] {});
     observe(reply_name(809), &NotePanel::note_callback_809);
     if (!built_) build();
+    // Until then a press stops here, short of the screen below.
+    set_holds_back(true);
     after(0.8f, &NotePanel::keyBackStatus);
 }
 

@@ -123,6 +123,8 @@ Ref<TaskLabelColorLayer> TaskLabelColorLayer::create_with_index(const std::strin
 }
 
 void TaskLabelColorLayer::on_enter() {
+    // Until then a press stops here, short of the dialogue below.
+    set_holds_back(true);
     after(0.8f, &TaskLabelColorLayer::keyBackStatus);
 }
 

@@ -194,6 +194,7 @@ void JiesuanLayer::on_enter() {
     Layer::on_enter();
     observe(reply_name(321), &JiesuanLayer::_321CallBack);
     set_back_armed(false);
+    set_holds_back(true);
     after(BackKey::kArmDelay, "keyBackStatus", [this] { set_back_armed(true); });
 }
 
