@@ -172,6 +172,8 @@ void MysteryLayer::on_enter() {
     observe(reply_name(611), [this](const Value& id) { after_start_mystery_611(id); });
     observe(reply_name(615), [this](const Value& key) { after_take_mystery_achv_615(key); });
     do_enter();
+    // Until then a press stops here, short of the town's quit question.
+    set_holds_back(true);
     after(0.8f, &MysteryLayer::keyBackStatus);
 }
 

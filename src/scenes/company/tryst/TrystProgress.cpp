@@ -175,6 +175,8 @@ void TrystRewardPanel::on_enter() {
     set_touch_enabled(true);
     set_swallows_touches(true);
     do_enter();
+    // Until then a press stops here, short of the town's quit question.
+    set_holds_back(true);
     after(0.8f, "back", [this] { set_back_armed(true); });
 }
 
