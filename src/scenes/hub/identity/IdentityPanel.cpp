@@ -40,6 +40,8 @@ void IdentityPanel::on_enter() {
     observe(reply_name(327), &IdentityPanel::nc_commit_identity_327);
     create_panel();
     do_enter();
+    // Until then a press stops here, short of the town's quit question.
+    set_holds_back(true);
     after(prizes::kBackKeyDelay, &IdentityPanel::keyBackStatus);
 }
 

@@ -144,6 +144,8 @@ void MailPanel::remove() {
 void MailPanel::on_enter() {
     observe(reply_name(701), &MailPanel::hanle_mail_oper);
     whether_mailbox_empty();
+    // Until then a press stops here, short of the town's quit question.
+    set_holds_back(true);
     after(prizes::kBackKeyDelay, &MailPanel::keyBackStatus);
 }
 

@@ -166,7 +166,9 @@ void MonthCardLayer::on_exit() {
 }
 
 void MonthCardLayer::on_back() {
-    if (!back_key.press()) return;
+    const bool acts = back_key.press();
+    log_info("===== MonthCardLayer  children_num: {}", back_key.counted());
+    if (!acts) return;
     if (DataManager::Inst()->current_guide_step() == 0) remove();
 }
 
