@@ -51,8 +51,6 @@ void UpgradeLayer::on_enter() {
     set_back_armed(false);
     // Until then a press stops here, short of the screen below.
     set_holds_back(true);
-    // Until the key is armed, a press stops here rather than reaching the screen below.
-    set_holds_back(true);
     after(0.8f, "back_key", [this] { set_back_armed(true); });
 }
 

@@ -44,8 +44,6 @@ void FindPanel::on_enter() {
     observe(reply_name(801), &FindPanel::find_callback_801);
     // Until then a press stops here, short of the screen below.
     set_holds_back(true);
-    // Until the key is armed, a press stops here rather than reaching the screen below.
-    set_holds_back(true);
     after(0.8f, "arm back", [this] { set_back_armed(true); });
 }
 
