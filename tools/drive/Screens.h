@@ -1,4 +1,5 @@
-// The screens that nothing in the game opens yet, listed for the `open` command by each feature's file in screens/.
+// The screens that a play script opens directly, those that nothing in the game opens among them, listed for the
+// `open` command by each feature's file in screens/.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The screens of this feature that nothing opens yet, or that a script opens directly.
+// The screens of this feature that nothing in the game opens, or that a script opens directly.
 #include "core/Prelude.h"
 #include "drive/Screens.h"
 #include "engine/Stage.h"

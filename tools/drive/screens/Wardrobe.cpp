@@ -1,5 +1,5 @@
-// The wardrobe in each of its modes, until the hub, the task dialogue, the mystery dialogue, the tryst and the duel
-// lobby open it.
+// The wardrobe in each of its modes, opened straight away, as the hub, the task dialogue, the mystery dialogue, the
+// tryst, the sale and the duel lobby open it.
 #include "data/DataManager.h"
 #include "drive/Screens.h"
 #include "net/NetManager.h"
