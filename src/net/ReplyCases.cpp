@@ -73,9 +73,10 @@ Step only_with(const char* key, Step step) {
 // Steps that do more than read a member.
 
 void open_session(Reply& reply) {
-    // Refused before it is stored: a bad id would otherwise spoil the URL of every later login too.
+    // Refused before it is stored: a bad id would otherwise spoil the URL of every later login too, and a session
+    // without the game server's address would leave every later request with nowhere to go.
     const std::string address = reply.content["addr"].as_string();
-    if (!url::is_plain_value(reply.content["sid"].as_string()) || !(address.empty() || url::is_base(address))) {
+    if (!url::is_plain_value(reply.content["sid"].as_string()) || !url::is_base(address)) {
         reply.refused = "the session does not fit a URL";
         return;
     }

@@ -58,11 +58,11 @@ TEST_F(Replies, AGameLoginWithoutThePlayerFails) {
     EXPECT_EQ(store->getShow()->nickname(), "小薇");
 }
 
-TEST_F(Replies, ASessionThatWouldBendTheUrlIsRefused) {
+TEST_F(Replies, ASessionThatWouldBendTheUrlOrHasNoAddressIsRefused) {
     sign_in("https://game/a");
     watch(reply_name(900));
     for (const char* content : {R"({"sid": "a&cid=1"})", R"({"sid": "a\r\nb"})", R"({"addr": "file:///etc/passwd"})",
-                                R"({"addr": "http://game/a#"})"}) {
+                                R"({"addr": "http://game/a#"})", R"({"sid": "S2", "addr": []})", R"({"sid": "S2"})"}) {
         reply(900, content);
         EXPECT_EQ(happened(), kGaveUp) << content;
     }
@@ -82,7 +82,7 @@ TEST_F(Replies, OnlySomeRestartTheCountdownOrRefreshTheBadges) {
         store->getPlayer()->coin = 0;
         store->setTiliMinute(0);
         watch(reply_name(cid));
-        reply(cid, R"({"player": {"coin": 7, "left": 130}, "show": {}})");
+        reply(cid, R"({"player": {"coin": 7, "left": 130}, "show": {}, "sid": "S1", "addr": "http://game/a"})");
         EXPECT_EQ(store->getPlayer()->coin == 7, among(timed) || among(untimed));
         EXPECT_EQ(store->getTiliMinute() == 2, among(timed));
         EXPECT_EQ(happened(), (among(badges) ? Texts{"UPDATE_NEWS_STATUS", reply_name(cid)} : Texts{reply_name(cid)}));
