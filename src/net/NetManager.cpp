@@ -76,9 +76,9 @@ void NetManager::post_data(int cid, const std::string& body) {
     }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
-                      [this, failed, waited](const HttpResponse& response) {
+                      [this, failed, waited, cid](const HttpResponse& response) {
                           requests_out_ -= waited;
-                          response.status == 0 ? failed(response) : requestFinished(response, waited);
+                          response.status == 0 ? failed(response) : requestFinished(response, waited, cid);
                       });
 }
 
@@ -97,8 +97,8 @@ std::string NetManager::obtain_game_url(const std::string& sid, int cid, const s
     return signed_url(login().obtain_game_addr(), sid, cid, sign);
 }
 
-void NetManager::requestFinished(const HttpResponse& response, bool waited) {
-    ReplyDispatcher::http_response_handle(response.status, response.body, waited);
+void NetManager::requestFinished(const HttpResponse& response, bool waited, int cid) {
+    ReplyDispatcher::http_response_handle(response.status, response.body, waited, cid);
 }
 
 void NetManager::requestFailed(const HttpResponse& response, int cid) {

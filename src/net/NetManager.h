@@ -148,7 +148,8 @@ public:
     /// Empty when the address or the session id is not fit for a URL.
     std::string obtain_login_url(const std::string& sid, int cid, const std::string& sign) const;
     std::string obtain_game_url(const std::string& sid, int cid, const std::string& sign) const;
-    void requestFinished(const HttpResponse& response, bool waited = true);
+    /// `cid` is the request's, when known: a reply that names another is not taken for its answer.
+    void requestFinished(const HttpResponse& response, bool waited = true, int cid = 0);
     void requestFailed(const HttpResponse& response, int cid = 0);
 
 private:

@@ -1,6 +1,7 @@
 // What the successful reply to each command does to the store, and the payload that its notification carries.
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "data/Components.h"
 #include "data/DataManager.h"
@@ -15,8 +16,8 @@ namespace {
 struct Reply {
     JsonValue content;
     Value payload;
-    /// The content cannot be used, so the request counts as failed.
-    bool refused = false;
+    /// Why the content cannot be used, so that the request counts as failed; empty while it can.
+    std::string refused;
 };
 
 using Step = std::function<void(Reply&)>;
@@ -72,11 +73,21 @@ Step only_with(const char* key, Step step) {
 // Steps that do more than read a member.
 
 void open_session(Reply& reply) {
-    // Refused before it is stored: a bad id would otherwise spoil the URL of every later login too.
+    // Refused before it is stored: a bad id would otherwise spoil the URL of every later login too, and a session
+    // without the game server's address would leave every later request with nowhere to go.
     const std::string address = reply.content["addr"].as_string();
-    reply.refused =
-        !url::is_plain_value(reply.content["sid"].as_string()) || !(address.empty() || url::is_base(address));
-    if (!reply.refused) store().apply_login(reply.content);
+    if (!url::is_plain_value(reply.content["sid"].as_string()) || !url::is_base(address)) {
+        reply.refused = "the session does not fit a URL";
+        return;
+    }
+    store().apply_login(reply.content);
+}
+
+/// A game login without the player and her profile would be taken for a new player's, who has no name yet.
+void needs_player(Reply& reply) {
+    if (!records::is_object(reply.content["player"]) || !records::is_object(reply.content["show"])) {
+        reply.refused = "the game login has no player";
+    }
 }
 
 void enter_game(Reply& reply) {
@@ -211,7 +222,7 @@ std::vector<Case> make_cases() {
         {{999}, {gives_content}},
         {{900, 901, 903}, {open_session}},
         {{902},
-         {player, custom, countdown, show, dressed, clothes, quiet_news, purchase, gacha, welfare,
+         {needs_player, player, custom, countdown, show, dressed, clothes, quiet_news, purchase, gacha, welfare,
           read("achieved", &Store::getAchievement, &AchievementComp::just_update_new_count), enter_game}},
         {{904}, {show}},
         {{905}, {timed_player, renamed}},
@@ -316,9 +327,11 @@ void ReplyDispatcher::handle_protocol(int cid, const JsonValue& content) {
     Reply reply{content};
     const auto found = std::ranges::find_if(cases, [&](const Case& c) { return std::ranges::count(c.cids, cid) > 0; });
     if (found != cases.end()) {
-        for (const Step& step : found->steps) step(reply);
+        for (const Step& step : found->steps) {
+            step(reply);
+            if (!reply.refused.empty()) return http_response_error(reply.refused, cid);
+        }
     }
-    if (reply.refused) return http_response_error("the session does not fit a URL");
     post(reply_name(cid), reply.payload);
 }
 

@@ -37,20 +37,20 @@ void return_to_account_login(const std::string& message) {
 
 }  // namespace
 
-void ReplyDispatcher::http_response_handle(int status, std::string_view body, bool waited) {
+void ReplyDispatcher::http_response_handle(int status, std::string_view body, bool waited, int sent_cid) {
     DataManager* store = DataManager::Inst();
     if (status != kHttpOk) {
         if (store->getHasLogin()) return http_response_error(fmt::format("status {}", status));
         return return_to_account_login({});
     }
     const JsonValue reply = JsonValue::parse(body).value_or(JsonValue());
-    if (!is_envelope(reply)) {
-        if (waited) return http_response_error("the reply is unreadable");
-        return log_warning("an unreadable reply came to a request that no screen waits for");
-    }
-
     const int code = reply["code"].as_int();
     const int cid = reply["cid"].as_int();
+    // A success that names another command than the one sent answers nothing that a screen waits for.
+    if (!is_envelope(reply) || (code == 0 && sent_cid > 0 && cid != sent_cid)) {
+        if (waited) return http_response_error("the reply is unreadable", sent_cid);
+        return log_warning("an unreadable reply came to a request that no screen waits for");
+    }
     if (code == 0) return handle_protocol(cid, reply["content"]);
     if (code == kSessionExpired) {
         store->setAutoLogin(1);

@@ -10,8 +10,9 @@ namespace vardel {
 
 class ReplyDispatcher {
 public:
-    /// A reply of any HTTP status. One that cannot be read ends the wait, unless no screen waits for it.
-    static void http_response_handle(int status, std::string_view body, bool waited = true);
+    /// A reply of any HTTP status. One that cannot be read, or a success that names another cid than `sent_cid` (when
+    /// that is known), ends the wait, unless no screen waits for it.
+    static void http_response_handle(int status, std::string_view body, bool waited = true, int sent_cid = 0);
     /// No reply came; `cid` is the request's, when known.
     static void http_response_error(const std::string& reason, int cid = 0);
     /// Applies the content of a successful reply, then posts reply_name(cid).

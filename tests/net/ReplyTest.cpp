@@ -31,11 +31,38 @@ TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
     }
 }
 
-TEST_F(Replies, ASessionThatWouldBendTheUrlIsRefused) {
+TEST_F(Replies, ASuccessThatNamesAnotherCommandIsNoAnswer) {
+    const std::tuple<const char*, bool, Texts> cases[] = {
+        {R"({"code":0,"cid":0,"content":{}})", true, kGaveUp},
+        {R"({"code":0,"cid":102,"content":{}})", true, kGaveUp},
+        {R"({"code":0,"content":{}})", true, kGaveUp},
+        {R"({"code":5,"cid":102,"content":"no"})", true, {"end wait", "toast no"}},
+        {R"({"code":0,"cid":102,"content":{}})", false, {}},
+        {R"({"code":0,"cid":101,"content":{}})", true, {"HTTP_FINISHED_101"}},
+    };
+    for (int cid : {0, 101, 102}) watch(reply_name(cid));
+    for (const auto& [body, waited, outcome] : cases) {
+        ReplyDispatcher::http_response_handle(200, body, waited, 101);
+        EXPECT_EQ(happened(), outcome) << body;
+    }
+}
+
+TEST_F(Replies, AGameLoginWithoutThePlayerFails) {
+    watch(reply_name(902));
+    for (const char* content : {"-1", "{}", R"({"show": {}})", R"({"player": {}, "show": null})"}) {
+        reply(902, content);
+        EXPECT_EQ(happened(), kGaveUp) << content;
+    }
+    reply(902, R"({"player": {}, "show": {"nickname": "小薇"}})");
+    EXPECT_EQ(happened(), Texts{reply_name(902)});
+    EXPECT_EQ(store->getShow()->nickname(), "小薇");
+}
+
+TEST_F(Replies, ASessionThatWouldBendTheUrlOrHasNoAddressIsRefused) {
     sign_in("https://game/a");
     watch(reply_name(900));
     for (const char* content : {R"({"sid": "a&cid=1"})", R"({"sid": "a\r\nb"})", R"({"addr": "file:///etc/passwd"})",
-                                R"({"addr": "http://game/a#"})"}) {
+                                R"({"addr": "http://game/a#"})", R"({"sid": "S2", "addr": []})", R"({"sid": "S2"})"}) {
         reply(900, content);
         EXPECT_EQ(happened(), kGaveUp) << content;
     }
@@ -55,7 +82,7 @@ TEST_F(Replies, OnlySomeRestartTheCountdownOrRefreshTheBadges) {
         store->getPlayer()->coin = 0;
         store->setTiliMinute(0);
         watch(reply_name(cid));
-        reply(cid, R"({"player": {"coin": 7, "left": 130}})");
+        reply(cid, R"({"player": {"coin": 7, "left": 130}, "show": {}, "sid": "S1", "addr": "http://game/a"})");
         EXPECT_EQ(store->getPlayer()->coin == 7, among(timed) || among(untimed));
         EXPECT_EQ(store->getTiliMinute() == 2, among(timed));
         EXPECT_EQ(happened(), (among(badges) ? Texts{"UPDATE_NEWS_STATUS", reply_name(cid)} : Texts{reply_name(cid)}));
@@ -128,9 +155,9 @@ TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
     };
     sign_in("http://game/a");
     host().http = std::make_shared<NotingHttp>(events);
-    reply(902, "{}");
+    reply(902, R"({"player": {}, "show": {}})");
     pass(30, 1);
-    reply(902, "{}");
+    reply(902, R"({"player": {}, "show": {}})");
     pass(58, 1);
     EXPECT_THAT(happened(), IsEmpty());
     pass(5, 1);

@@ -199,13 +199,16 @@ TEST_F(Requests, EachCommandHasItsServerAndItsBody) {
 
 TEST_F(Requests, EndAsTheirReplySays) {
     const std::tuple<const char*, unsigned, Texts> cases[] = {
-        {R"({"code":0,"cid":101})", 200, {"HTTP_FINISHED_101"}},
+        {R"({"code":0,"cid":999})", 200, {"HTTP_FINISHED_999"}},
+        // A success that names another command answers nothing that waits.
+        {R"({"code":0,"cid":101})", 200, kGaveUp},
         // Leaving for a login scene ends the wait first, so that the overlay does not follow her there.
         {R"({"code":11000})", 200, {"end wait", "aggregator login"}},
         {"", 500, {"end wait", "account login"}},
         {"\xff\xfe{", 200, kGaveUp},
     };
     watch(reply_name(101));
+    watch(reply_name(999));
     for (const auto& [body, status, expected] : cases) {
         net->get_info_999();
         serve(body, status);

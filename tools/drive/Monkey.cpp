@@ -18,9 +18,10 @@ using namespace engine;
 namespace {
 
 constexpr char kHub[] = "MainScene";
-/// The pictures of the buttons that close a panel or leave a screen.
-constexpr std::array kWaysBack = {"btn_goback1.png", "btn_goback2.png", "ov_guanbi.png",   "txt_close.png",
-                                  "btn_cancel.png",  "btn_no.png",      "login_return.png"};
+/// The pictures of the buttons that close a panel or leave a screen. The duel's settlement ignores the back key and
+/// is left only by its claim.
+constexpr std::array kWaysBack = {"btn_goback1.png", "btn_goback2.png", "ov_guanbi.png",    "txt_close.png",
+                                  "btn_cancel.png",  "btn_no.png",      "login_return.png", "pk_lingqu.png"};
 constexpr int kLongestWayHome = 60;
 /// The manual login, where a failure or a logout leads.
 constexpr char kLogin[] = "LoginView";

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
 #include "core/JNIController.h"
@@ -59,8 +61,9 @@ BuildingLayer::BuildingLayer(int phase_, bool phaseUp_) : phase(phase_), phaseUp
     addAction();
     every(0, &BuildingLayer::drift);
     if (phase < kTopBuilding) {
-        building_ = add_anchored(Sprite::create(fmt::format("pic/taskScene/task_building_{}.png", phase)), {0, 0},
-                                 {0, 0.22f * H()}, 0);
+        // A reply that lost the phase leaves it below the first building, which is then the one shown.
+        building_ = add_anchored(Sprite::create(fmt::format("pic/taskScene/task_building_{}.png", std::max(phase, 1))),
+                                 {0, 0}, {0, 0.22f * H()}, 0);
     } else {
         add_at(Sprite::create("pic/taskScene/task_phase_bg.png"), {W() / 2, H() / 2}, 0);
         building_ = add_at(Sprite::create(fmt::format("pic/taskScene/task_building_{}.png", kTopBuilding)),

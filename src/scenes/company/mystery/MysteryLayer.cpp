@@ -198,7 +198,9 @@ void MysteryLayer::keyBackStatus(float) {
 
 bool MysteryLayer::on_touch_began(const Touch& touch) {
     if (!background->stage_bounds().contains(touch.location)) do_exit();
-    return false;
+    // Claimed, so that what the list and the buttons leave does not reach the town below: a tap outside that went
+    // on to the town's entrance would open a second list while this one closes.
+    return true;
 }
 
 void MysteryLayer::on_back() {
