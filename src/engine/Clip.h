@@ -31,4 +31,18 @@ private:
     Ref<Node> stencil_;
 };
 
+/// Shows its children only outside `hole` (in the node's own points), for a hole that something opaque drawn later
+/// covers: what lies under it is never drawn, rather than drawn and then hidden.
+class ClipAround : public Node {
+public:
+    static Ref<ClipAround> create(const Rect& hole) { return make<ClipAround>(hole); }
+    explicit ClipAround(const Rect& hole) : hole_(hole) {}
+
+protected:
+    void draw_tree(Graphics& graphics, const Transform& to_stage) override;
+
+private:
+    Rect hole_;
+};
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/SdlGraphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -25,6 +26,16 @@ TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
     return texture;
 }
 
+std::optional<Pixel> one_colour(const Bitmap& bitmap) {
+    if (bitmap.empty()) return std::nullopt;
+    const auto word = [](Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel); };
+    const std::uint32_t first = word(bitmap.pixels.front());
+    for (const Pixel pixel : bitmap.pixels) {
+        if (word(pixel) != first) return std::nullopt;
+    }
+    return bitmap.pixels.front();
+}
+
 /// A texture that knows how to make its pixels, and keeps only their opaque box, in the renderer.
 class Image : public Texture {
 public:
@@ -35,6 +46,8 @@ public:
         Rect box;
         float density = 0;
         bool opaque = false;
+        /// The one colour of every pixel in the box, when they share one: such a picture is drawn as a fill.
+        std::optional<Pixel> uniform;
     };
 
     /// A scalable image is made anew for each pixel density; the others have a pixel to the point.
@@ -81,7 +94,11 @@ public:
         box.bleed();
         if (renderer_.expired()) static_cast<void>(uploaded_.texture.release());
         renderer_ = renderer;
-        uploaded_ = {upload(renderer.get(), box), {box.left, box.top, box.width, box.height}, density, box.is_opaque()};
+        uploaded_ = {upload(renderer.get(), box),
+                     {box.left, box.top, box.width, box.height},
+                     density,
+                     box.is_opaque(),
+                     one_colour(box)};
     }
 
 private:
@@ -265,6 +282,17 @@ void SdlGraphics::draw(const Texture& texture, const Rect& source, const Transfo
     const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD : normal;
     const Transform to_pixels = target_.to_pixels * piece_to_stage;
     if (!upright) return draw_turned(renderer_.get(), picture, piece, to_pixels, tint, target_.clip, mode);
+    if (image.uniform) {
+        // A shade of one colour blends as a fill, which costs a fraction of blending its pixels one by one.
+        const Pixel colour = *image.uniform;
+        const auto times = [](std::uint8_t one, std::uint8_t other) { return static_cast<Uint8>(one * other / 255); };
+        SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
+        SDL_SetRenderDrawColor(renderer_.get(), times(colour.r, tint.r), times(colour.g, tint.g),
+                               times(colour.b, tint.b), times(colour.a, tint.a));
+        const SDL_Rect to = to_sdl(snapped(to_pixels.bounds(piece)));
+        SDL_RenderFillRect(renderer_.get(), &to);
+        return;
+    }
     SDL_SetTextureBlendMode(image.texture.get(), mode);
     draw_piece(renderer_.get(), image, piece, to_pixels, tint);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Clip.h"
 #include "platform/SdlGraphics.h"
 #include "platform/TempFolder.h"
 #include "platform/Typesetter.h"
@@ -37,6 +38,18 @@ protected:
             ++i;
         }
         return text;
+    }
+
+    std::shared_ptr<Texture> row_of(const std::vector<Pixel>& row) {
+        Bitmap bitmap(std::ssize(row), 1);
+        bitmap.pixels = row;
+        bitmap.save_png(file);
+        return graphics->load(file_bytes());
+    }
+
+    Bitmap drawn_pixels(Size size, const std::function<void()>& content) {
+        EXPECT_TRUE(graphics->save_png(*graphics->capture(size, content), file));
+        return Bitmap::decode(file_bytes());
     }
 
     void draw(const Texture& texture, const Transform& to_stage = {}, Blend blend = Blend::Normal) {
@@ -120,6 +133,47 @@ TEST_F(GraphicsTest, ClipsNestAndMasksAndErasersFollowAlpha) {
                   draw(*box, Transform::shift({3, 0}));
               }),
               "bb.b bb.b");
+}
+
+TEST_F(GraphicsTest, APictureOfOneTranslucentColourBlendsLikeAnyOther) {
+    // The same translucent red, once as the whole picture and once beside a green that makes it a picture of two.
+    constexpr Pixel kRed{0, 0, 255, 128};
+    const auto one = row_of({kRed, kRed});
+    const auto two = row_of({kRed, {0, 255, 0, 128}});
+    const auto over_blue = [&](const Texture& texture, Color tint, Blend blend) {
+        return drawn_pixels({2, 1},
+                            [&] {
+                                flood();
+                                graphics->draw(texture, {0, 0, 2, 1}, {}, tint, blend);
+                            })
+            .pixels[0];
+    };
+    for (const Blend blend : {Blend::Normal, Blend::Add}) {
+        for (const Color tint : {kWhite, Color{255, 128, 0, 255}, Color{255, 255, 255, 90}}) {
+            const Pixel want = over_blue(*two, tint, blend), got = over_blue(*one, tint, blend);
+            for (const auto& [a, b] : {std::pair{want.r, got.r}, {want.g, got.g}, {want.b, got.b}, {want.a, got.a}})
+                EXPECT_NEAR(a, b, 2);
+            EXPECT_GT(got.b, 60) << "the blue below shows through";
+        }
+    }
+}
+
+TEST_F(GraphicsTest, AroundAHoleOnlyTheBandsOutsideItAreDrawn) {
+    const std::tuple<Vec2, Rect, const char*> cases[] = {
+        {{}, {1, 0, 2, 2}, "b..b b..b"},
+        {{}, {0, 1, 4, 1}, ".... bbbb"},
+        {{}, {1, 0, 1, 1}, "bbbb b.bb"},
+        {{}, {9, 9, 1, 1}, "bbbb bbbb"},
+        {{}, {-1, -1, 6, 4}, ".... ...."},
+        // The hole is in the node's own points, and moves with it.
+        {{1, 0}, {0, 0, 1, 2}, "..bb ..bb"},
+    };
+    for (const auto& [at, hole, expected] : cases) {
+        const auto around = ClipAround::create(hole);
+        around->set_position(at);
+        around->add(ColorLayer::create({0, 0, 255}, {4, 2}));
+        EXPECT_EQ(drawn({4, 2}, [&] { around->render(*graphics, {}); }), expected);
+    }
 }
 
 TEST_F(GraphicsTest, BrokenPicturesAreRefusedThoughDecodingIsLazy) {

@@ -4,6 +4,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "engine/Clip.h"
 #include "scenes/hub/prizes/Prizes.h"
 
 namespace vardel {
@@ -12,6 +13,8 @@ namespace {
 constexpr Color kNameColor{154, 114, 146};
 constexpr Color kAmountColor{181, 143, 145};
 constexpr float kTick = 0.3f;
+/// How far in from its box both frames are opaque, their rounded corners and shadow included.
+constexpr float kFrameEdge = 32;
 
 struct Currency {
     const char* type;
@@ -97,7 +100,11 @@ void RewardLayer::init_with_index(const Value& results) {
 void RewardLayer::add_rays() {
     auto rays = Sprite::create("res/pic/gashapon/gashapon_1.png");
     rays->run(act::forever(act::rotate_by(10, 360)));
-    add_at(rays, screen_at(0.5f, 0.65f), 4);
+    // The rays behind the frame's opaque inside are never seen, so only those around it are drawn.
+    const Rect frame = frame_->bounds();
+    const Rect inside{frame.x + kFrameEdge, frame.y + kFrameEdge, frame.width - 2 * kFrameEdge,
+                      frame.height - 2 * kFrameEdge};
+    add(ClipAround::create(inside), 4)->add_at(rays, screen_at(0.5f, 0.65f));
 }
 
 void RewardLayer::on_enter() {
