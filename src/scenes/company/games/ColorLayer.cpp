@@ -188,16 +188,8 @@ void ColorLayer::updateView(float) {
         return;
     }
     if (started) ++misses_;
-    score_ = std::max(0, score_ - 1);
-    show_addone2();
-    flash_mark(*wrong_mark);
-    labels.score->set_text(fmt::format("{}", score_));
-    if (misses_ >= games::kMostMisses) {
-        misses_ = games::kMostMisses;
-        show_misses();
-        gameOver();
-        return;
-    }
+    lose_point();
+    if (!tally()) return;
     Model();
     if (started) {
         rule();
@@ -218,19 +210,26 @@ void ColorLayer::menu_callBack(int tag) {
     } else {
         AudioManager::Inst()->wrong_effect();
         ++misses_;
-        score_ = std::max(0, score_ - 1);
-        show_addone2();
-        flash_mark(*wrong_mark);
+        lose_point();
     }
-    labels.score->set_text(fmt::format("{}", score_));
-    if (misses_ >= games::kMostMisses) {
-        misses_ = games::kMostMisses;
-        show_misses();
-        gameOver();
-        return;
-    }
+    if (!tally()) return;
     show_misses();
     updateView();
+}
+
+void ColorLayer::lose_point() {
+    score_ = std::max(0, score_ - 1);
+    show_addone2();
+    flash_mark(*wrong_mark);
+}
+
+bool ColorLayer::tally() {
+    labels.score->set_text(fmt::format("{}", score_));
+    if (misses_ < games::kMostMisses) return true;
+    misses_ = games::kMostMisses;
+    show_misses();
+    gameOver();
+    return false;
 }
 
 void ColorLayer::show_misses() {

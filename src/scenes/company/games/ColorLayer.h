@@ -56,6 +56,10 @@ private:
     void setPosFunc2();
     void flash_mark(Sprite& mark);
     void show_misses();
+    /// A wrong answer or none: a point off, at least 0, with its mark.
+    void lose_point();
+    /// Shows the score; on the last miss ends the game and says so with false.
+    bool tally();
 
     bool start_requested = false;
     int last_ruled_score = 0;
