@@ -172,9 +172,7 @@ void PhoneLayer2::backCallBack() {
 }
 
 void PhoneLayer2::on_back() {
-    const bool acts = back_key.press();
-    log_info("===== PhoneLayer2  children_num: {}", back_key.counted());
-    if (acts) on_back_key();
+    if (back_key.press("PhoneLayer2")) on_back_key();
 }
 
 void PhoneLayer2::on_back_key() {

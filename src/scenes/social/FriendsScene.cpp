@@ -178,8 +178,7 @@ void FriendsScene::on_exit() {
 }
 
 void FriendsScene::on_back() {
-    BaseScene::on_back();
-    log_info("===== FriendsScene  children_num: {}", back_key.counted());
+    if (back_key.press("FriendsScene")) on_back_key();
 }
 
 bool FriendsScene::is_self(int index) const {

@@ -151,8 +151,7 @@ void HaoyouScene::on_exit() {
 }
 
 void HaoyouScene::on_back() {
-    BaseScene::on_back();
-    log_info("===== HaoyouScene  children_num: {}", back_key.counted());
+    if (back_key.press("HaoyouScene")) on_back_key();
 }
 
 void HaoyouScene::update_news_status() {

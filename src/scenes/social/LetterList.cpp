@@ -110,8 +110,7 @@ void LetterScene::on_exit() {
 }
 
 void LetterScene::on_back() {
-    BaseScene::on_back();
-    log_info("===== {}  children_num: {}", log_name_, back_key.counted());
+    if (back_key.press(log_name_)) on_back_key();
 }
 
 void LetterScene::backCallBack() {

@@ -142,8 +142,7 @@ void StrangerScene::on_exit() {
 }
 
 void StrangerScene::on_back() {
-    BaseScene::on_back();
-    log_info("===== StrangerScene  children_num: {}", back_key.counted());
+    if (back_key.press("StrangerScene")) on_back_key();
 }
 
 void StrangerScene::exitMan() {

@@ -162,8 +162,7 @@ void ChapterSelect::backCallBack() {
 }
 
 void ChapterSelect::on_back() {
-    const bool acts = back_key.press();
-    log_info("===== {}  children_num: {}", habits_.log_name, back_key.counted());
+    const bool acts = back_key.press(habits_.log_name);
     if (acts && !back_key_blocked()) backCallBack();
 }
 

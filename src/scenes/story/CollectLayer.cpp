@@ -94,8 +94,7 @@ void CollectLayer::on_exit() {
 }
 
 void CollectLayer::on_back() {
-    const bool acts = back_key_.press();
-    log_info("===== CollectLayer  children_num: {}", back_key_.counted());
+    const bool acts = back_key_.press("CollectLayer");
     if (acts && DataManager::Inst()->current_guide_step() == 0) backCallBack();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/common/BackKey.h"
 
+#include "engine/Log.h"
+
 namespace vardel {
 
 void BackKey::arm(Node& node, float delay) {
@@ -19,6 +21,12 @@ bool BackKey::press() {
     if (presses_ == 1) return true;
     presses_ = 0;
     return false;
+}
+
+bool BackKey::press(std::string_view name) {
+    const bool acts = press();
+    log_info("===== {}  children_num: {}", name, counted_);
+    return acts;
 }
 
 }  // namespace vardel

@@ -1,6 +1,8 @@
 // The back key as every screen and pop-up takes it: armed a moment after opening, and acting on the first press only.
 #pragma once
 
+#include <string_view>
+
 #include "core/Prelude.h"
 #include "engine/Node.h"
 
@@ -19,6 +21,8 @@ public:
     /// Counts a press and says whether to act: only the first one does. The one after resets the count, so a second
     /// press during the outgoing transition does nothing.
     bool press();
+    /// The same, logging "===== NAME  children_num: COUNT" with the count that this press made.
+    bool press(std::string_view name);
     void reset() { presses_ = 0; }
     int presses() const { return presses_; }
     /// The count as the last press made it, before a second press reset it: what each press logs.

@@ -247,9 +247,8 @@ void HomeLayer::play_music(float) {
 }
 
 void HomeLayer::on_back() {
-    const bool acts = back_key.press();
+    const bool acts = back_key.press("HomeLayer");
     back_count = back_key.counted();
-    log_info("===== HomeLayer  children_num: {}", back_count);
     if (acts) backCallBack();
 }
 

@@ -104,9 +104,8 @@ void MysteryDialogScene::on_enter() {
 }
 
 void MysteryDialogScene::on_back() {
-    back_key.press();
+    back_key.press("MysteryDialogScene");
     backCount = back_key.counted();
-    log_info("===== MysteryDialogScene  children_num: {}", backCount);
 }
 
 }  // namespace vardel

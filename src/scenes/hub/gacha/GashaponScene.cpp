@@ -43,8 +43,7 @@ void GashaponScene::on_exit() {
 
 void GashaponScene::on_back() {
     // The one handler of the key for the machine and the exchange alike, so that a press goes back to the hub once.
-    const bool acts = back_key.press();
-    log_info("===== GashaponLayer  children_num: {}", back_key.counted());
+    const bool acts = back_key.press("GashaponLayer");
     if (acts) on_back_key();
 }
 

@@ -155,9 +155,7 @@ void back_to_hub(bool fade) {
 }
 
 bool BackKey::press() {
-    const bool acts = key_.press();
-    log_info("===== {}  children_num: {}", owner_, key_.counted());
-    return acts;
+    return key_.press(owner_);
 }
 
 }  // namespace vardel::prizes

@@ -104,8 +104,7 @@ void ExchangePanel::on_exit() {
 }
 
 void ExchangePanel::on_back() {
-    const bool acts = back_key.press();
-    log_info("===== {}  children_num: {}", terms_.class_name, back_key.counted());
+    const bool acts = back_key.press(terms_.class_name);
     if (acts) close();
 }
 

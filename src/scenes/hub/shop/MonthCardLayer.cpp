@@ -166,8 +166,7 @@ void MonthCardLayer::on_exit() {
 }
 
 void MonthCardLayer::on_back() {
-    const bool acts = back_key.press();
-    log_info("===== MonthCardLayer  children_num: {}", back_key.counted());
+    const bool acts = back_key.press("MonthCardLayer");
     if (!acts) return;
     if (DataManager::Inst()->current_guide_step() == 0) remove();
 }

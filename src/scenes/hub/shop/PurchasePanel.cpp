@@ -227,8 +227,7 @@ void PurchasePanel::close() {
 namespace vardel {
 
 void PurchasePanel::on_back() {
-    const bool acts = back_key.press();
-    log_info("===== PurchasePanel  children_num: {}", back_key.counted());
+    const bool acts = back_key.press("PurchasePanel");
     if (acts) close();
 }
 

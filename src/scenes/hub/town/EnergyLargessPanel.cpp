@@ -57,8 +57,7 @@ bool EnergyLargessPanel::on_touch_began(const Touch& touch) {
 }
 
 void EnergyLargessPanel::on_back() {
-    const bool acts = back_key.press();
-    log_info("===== EnergyLargessPanel  children_num: {}", back_key.counted());
+    const bool acts = back_key.press("EnergyLargessPanel");
     if (acts) close();
 }
 

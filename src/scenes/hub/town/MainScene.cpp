@@ -308,8 +308,7 @@ void MainScene::didAccelerate(Vec2 gravity) {
 void MainScene::on_back() {
     const int step = store().current_guide_step();
     if (step >= 1 && step <= 6) return;
-    const bool acts = back_key.press();
-    log_info("===== MainScene  children_num: {}", back_key.counted());
+    const bool acts = back_key.press("MainScene");
     if (!acts) return;
     const auto send_player = [] {
         auto* player = store().getPlayer();

@@ -104,8 +104,7 @@ void OperationPanel::on_gashapon() {
 }
 
 void OperationPanel::on_back() {
-    const bool acts = back_key.press();
-    log_info("===== OperationPanel  children_num: {}", back_key.counted());
+    const bool acts = back_key.press("OperationPanel");
     if (acts) close();
 }
 

@@ -347,8 +347,7 @@ void pkScene::on_exit() {
 }
 
 void pkScene::on_back() {
-    BaseScene::on_back();
-    log_info("===== pkScene  children_num: {}", back_key.counted());
+    if (back_key.press("pkScene")) on_back_key();
 }
 
 void pkScene::on_back_key() {

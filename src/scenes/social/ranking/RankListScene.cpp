@@ -104,8 +104,7 @@ void RankListScene::on_exit() {
 }
 
 void RankListScene::on_back() {
-    BaseScene::on_back();
-    log_info("===== RankListScene  children_num: {}", back_key.counted());
+    if (back_key.press("RankListScene")) on_back_key();
 }
 
 void RankListScene::changeShower(const Value&) {
