@@ -32,6 +32,7 @@ public:
 
     /// Leaves the machine for the fragment exchange; no button offers it.
     void suipianCallBack();
+    const PageArrows& arrows() const { return arrows_; }
 
 private:
     void creat_View();

@@ -6,6 +6,9 @@ namespace vardel {
 namespace {
 
 constexpr const char* kArrow = "res/pic/qingjingScene/gj_jiantou.png";
+/// Held arrows keep their picture: only `refresh` greys them.
+constexpr ButtonLook kArrowLook{.pressed_scale = 1.02f};
+constexpr ButtonLook kMirroredArrowLook{.pressed_scale = 1.02f, .mirrored = true};
 
 Action sway(float by) {
     return act::forever(act::sequence({act::move_by(0.5f, {by, 0}), act::move_by(0.8f, {-by, 0})}));
@@ -15,9 +18,9 @@ Action sway(float by) {
 
 void PageArrows::build(Node& panel, Turn on_turn) {
     auto left = PictureButton::create(
-        kArrow, [on_turn] { on_turn(-1); }, TapSound::None, prizes::kMirroredButtonLook);
+        kArrow, [on_turn] { on_turn(-1); }, TapSound::None, kMirroredArrowLook);
     auto right = PictureButton::create(
-        kArrow, [on_turn] { on_turn(1); }, TapSound::None, prizes::kButtonLook);
+        kArrow, [on_turn] { on_turn(1); }, TapSound::None, kArrowLook);
     left->set_position(panel.at(0.3f, 0.61f));
     right->set_position(panel.at(0.7f, 0.61f));
     left->run(sway(-15));

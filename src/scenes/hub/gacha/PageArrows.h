@@ -22,6 +22,9 @@ public:
     /// on the last.
     void refresh(int page, int count);
 
+    Button* left() const { return left_; }
+    Button* right() const { return right_; }
+
 private:
     Button* left_ = nullptr;
     Button* right_ = nullptr;
