@@ -144,11 +144,8 @@ void DailySigninRewardPanel::changeRewardDisplay() {
 void DailySigninRewardPanel::chooseRewardDisplay() {
     if (Sprite* icon = icon_) icon->remove();
     const char* picture = reward_picture(type_);
-    if (!picture) {
-        // Nothing to land on: the panel may still be closed.
-        reward_shown_ = true;
-        return;
-    }
+    // Another type lands on nothing and shows no reward: only the back key closes the panel then.
+    if (!picture) return;
     auto* landed = opened_->add_at(Sprite::create(picture), opened_size_.at(0.5f, 0.5f), 10);
     icon_ = landed;
     landed->run(
