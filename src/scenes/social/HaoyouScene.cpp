@@ -35,6 +35,7 @@ constexpr float kFigureScale = 1.5f;
 constexpr float kBadgeSeconds = 3;
 constexpr int kBadgeTag = 7;
 constexpr int kFriendMission = 4;
+constexpr int kCommitExtraMission = 605;
 
 struct FeatureButton {
     const char* picture;
@@ -129,6 +130,10 @@ void HaoyouScene::on_enter() {
     observe(notify::kIosShareFinish, &HaoyouScene::iOS_share_finish);
     observe(notify::kOpenChat, &HaoyouScene::createChatPanel);
     observe(notify::kCloseChatpanel, &HaoyouScene::displayChatItem);
+    // A refused commit would send Back to the same refusal for ever: the mission ends there, and the next Back leaves.
+    observe(notify::kRequestGaveUp, [](const Value& cid) {
+        if (cid.as_int() == kCommitExtraMission) DataManager::Inst()->setTaskGameBool4(false);
+    });
     update_news_status();
     every(kBadgeSeconds, &HaoyouScene::update_news_status);
     if (Sprite* makeup = makeup_) {
@@ -165,8 +170,6 @@ void HaoyouScene::backCallBack() {
     social::click(kScreen, "点击返回");
     DataManager* store = DataManager::Inst();
     if (store->getTaskGameBool4()) {
-        // Cleared as it is sent, so that a refusal does not trap the player: the next Back leaves.
-        store->setTaskGameBool4(false);
         Loading2::Inst()->show_loading();
         NetManager::Inst()->commit_extra_mission_605(store->getTaskTempID(), kFriendMission,
                                                      store->getTaskGameIndex4());

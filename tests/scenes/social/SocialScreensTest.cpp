@@ -44,7 +44,13 @@ TEST_F(SocialScreens, BackDuringTheFriendTaskCommitsItOnceAndThenLeaves) {
     auto* hub = scene->add(HaoyouScene::create());
     frames(1);
     hub->backCallBack();
-    // A refused commit must not trap the player: the flag went with the request.
+    // The flag stays while the commit is under way, and after it is answered.
+    EXPECT_TRUE(store->getTaskGameBool4());
+    post(reply_name(605));
+    EXPECT_TRUE(store->getTaskGameBool4());
+    // A refused commit must not trap the player: the mission ends with it, and the next Back leaves.
+    hub->backCallBack();
+    ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":605,"content":"任務已結束"})");
     EXPECT_FALSE(store->getTaskGameBool4());
 }
 
