@@ -66,9 +66,7 @@ void FriendsScene::create_UI() {
     const DisplayManager& display = *DisplayManager::Inst();
     social::add_title(*this, "好友");
     take_energy_ = social::add_button(
-        *this,
-        social::picture_button(
-            "res/pic/haoyoupaihang/btn_take_engery.png", [this] { on_btn_take_energy(); }, social::kPressedScale, true),
+        *this, social::picture_button("res/pic/haoyoupaihang/btn_take_engery.png", [this] { on_btn_take_energy(); }),
         {0.08f * display.W(), 0.4f * display.H()});
     energy_label_ =
         take_energy_->add_at(Label::create("0/30", social::font(15), {134, 55, 55}), take_energy_->at(0.5f, 0.35f), 1);

@@ -37,6 +37,7 @@ public:
 
     int obtain_self_ranking() const;
     int selected_index() const { return selected_; }
+    Button* take_energy_button() const { return take_energy_; }
 
     void on_enter() override;
     void on_exit() override;

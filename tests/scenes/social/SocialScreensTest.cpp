@@ -69,6 +69,16 @@ TEST_F(SocialScreens, ADeletionRanksThePlayerAgain) {
     EXPECT_EQ(screen->selected_index(), 0);
 }
 
+TEST_F(SocialScreens, WithNoGiftToTakeTheTakeButtonStopsButKeepsItsPicture) {
+    friends(R"({"a": {"collected": 9, "nickname": "甲"}})");
+    auto* screen = scene->add(FriendsScene::create());
+    frames(1);
+    Button* take = screen->take_energy_button();
+    EXPECT_FALSE(take->is_enabled());
+    EXPECT_TRUE(take->normal_look()->is_visible());
+    EXPECT_TRUE(find_text(take, "0/30"));
+}
+
 TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
     friends(R"({"a": {"collected": 9, "nickname": "甲"}})");
     auto* screen = scene->add(FriendsScene::create());
