@@ -96,13 +96,14 @@ void NotePanel::build() {
 }
 
 bool NotePanel::onCursorTextFieldInsertText(CursorTextField* field, std::string_view text, int) {
-    field->inputText += social_text::fit_note(field->inputText, text);
-    count();
+    const std::string_view kept = social_text::fit_note(used_, text);
+    field->inputText += kept;
+    count(social_text::note_units(kept));
     return true;
 }
 
-void NotePanel::onCursorTextFieldDeleteBackward(CursorTextField*, std::string_view, int) {
-    count();
+void NotePanel::onCursorTextFieldDeleteBackward(CursorTextField*, std::string_view removed, int) {
+    count(-social_text::note_units(removed));
 }
 
 void NotePanel::onCursorTextFieldAttachWithIME(CursorTextField*) {
@@ -114,9 +115,8 @@ void NotePanel::onCursorTextFieldDetachWithIME(CursorTextField*) {
     panel_->run(act::move_to(kRiseSeconds, panel_->position() - Vec2{0, kRise}));
 }
 
-void NotePanel::count() {
-    // The whole text is counted each time, so that the count cannot drift from what is written.
-    used_ = social_text::note_units(field_->inputText);
+void NotePanel::count(int units) {
+    used_ += units;
     counter_->set_text(std::to_string(std::min(used_, social_text::kNoteUnits)));
 }
 
@@ -133,7 +133,7 @@ void NotePanel::btn_send_callback() {
         words.replace_all_illegal(text, "**");
         field_->inputText = text;
         field_->showContent();
-        count();
+        // The count stays as it was before the words were masked.
         field_->openIME();
         PromptLayer::show("信息包含敏感字已替換成 ** ,是否繼續發送?");
         return;

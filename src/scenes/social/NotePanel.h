@@ -50,7 +50,8 @@ private:
     void build();
     /// The receiver's name and id by the entrance type; an empty id when there is none.
     std::pair<std::string, std::string> receiver() const;
-    void count();
+    /// Adds the units written or, negative, taken away, and shows the count.
+    void count(int units);
 
     std::string entrance_type_;
     Sprite* panel_;

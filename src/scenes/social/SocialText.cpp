@@ -63,16 +63,13 @@ int note_units(std::string_view text) {
     return ascii + other / 3;
 }
 
-std::string_view fit_note(std::string_view note, std::string_view typed) {
-    // Whole characters only, and the whole note counted each time: a cut inside a character would leave broken
-    // text and a count that drifts.
-    std::string candidate(note);
+std::string_view fit_note(int used, std::string_view typed) {
+    // Whole characters only: a cut inside one would leave broken text.
     std::size_t kept = 0;
     while (kept < typed.size()) {
         const std::size_t length =
             std::min(character_length(static_cast<unsigned char>(typed[kept])), typed.size() - kept);
-        candidate.append(typed.substr(kept, length));
-        if (note_units(candidate) > kNoteUnits) break;
+        if (used + note_units(typed.substr(0, kept + length)) > kNoteUnits) break;
         kept += length;
     }
     return typed.substr(0, kept);

@@ -18,7 +18,8 @@ constexpr int kNoteUnits = 50;
 
 /// A printable ASCII byte is one unit and every three other bytes are one more.
 int note_units(std::string_view text);
-/// The longest start of `typed` that keeps `note` within the limit once appended, ending at a character boundary.
-std::string_view fit_note(std::string_view note, std::string_view typed);
+/// The longest start of `typed` that keeps a note of `used` units within the limit once appended, ending at a
+/// character boundary.
+std::string_view fit_note(int used, std::string_view typed);
 
 }  // namespace vardel::social_text

@@ -170,11 +170,16 @@ TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlocked
     }
     EXPECT_TRUE(find_text(panel, "46"));
 
-    field->inputText.clear();
-    field->getTextField()->insert("想買外掛嗎");
+    while (!field->inputText.empty()) field->getTextField()->delete_backward();
+    EXPECT_EQ(panel->used_units(), 0);
+    field->getTextField()->insert("想買外掛嗎idiot");
     panel->btn_send_callback();
-    EXPECT_EQ(field->inputText, "想買**嗎");
+    EXPECT_EQ(field->inputText, "想買**嗎**");
     EXPECT_TRUE(find_text(scene, "信息包含敏感字已替換成 ** ,是否繼續發送?"));
+    // The count is the one of the words as she wrote them, until she writes or deletes again.
+    EXPECT_EQ(panel->used_units(), 10);
+    field->getTextField()->delete_backward();
+    EXPECT_EQ(panel->used_units(), 9);
 }
 
 TEST_F(SocialScreens, ReturningDuringTheRefreshCooldownShowsItsRestAndTheFriendCountStopsAtFive) {

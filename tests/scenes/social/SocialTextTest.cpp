@@ -50,18 +50,15 @@ TEST(NoteUnits, CountLettersAndWholeCharacters) {
 }
 
 TEST(NoteFit, KeepsFiftyUnitsAndCutsBetweenCharacters) {
-    const std::string full = times("字", 50);
-    EXPECT_EQ(social_text::fit_note(full, "字"), "");
-    EXPECT_EQ(social_text::fit_note(full, "a"), "");
-    EXPECT_EQ(social_text::fit_note("", times("字", 60)), full);
-    const std::string mixed = times("a", 45) + times("字", 5);
-    EXPECT_EQ(social_text::note_units(mixed), 50);
-    EXPECT_EQ(social_text::fit_note(mixed, "b"), "");
+    EXPECT_EQ(social_text::fit_note(50, "字"), "");
+    EXPECT_EQ(social_text::fit_note(50, "a"), "");
+    EXPECT_EQ(social_text::fit_note(0, times("字", 60)), times("字", 50));
+    EXPECT_EQ(social_text::note_units(times("a", 45) + times("字", 5)), 50);
     // The cut falls before the character that does not fit, never inside one.
-    EXPECT_EQ(social_text::fit_note(times("a", 48), "字字字"), "字字");
-    EXPECT_EQ(social_text::fit_note(times("a", 49), "b字"), "b");
+    EXPECT_EQ(social_text::fit_note(48, "字字字"), "字字");
+    EXPECT_EQ(social_text::fit_note(49, "b字"), "b");
     const std::string emoji = "\xF0\x9F\x98\x80";
-    const std::string kept(social_text::fit_note(times("a", 49), emoji + emoji));
+    const std::string kept(social_text::fit_note(49, emoji + emoji));
     EXPECT_EQ(kept.size() % 4, 0u);
 }
 
