@@ -10,11 +10,14 @@ Value TrystData::fetchDialog(int index) const {
     return line.is_dict() ? line : Value();
 }
 
+std::string TrystData::text(const Value& line, std::string_view key) {
+    const Value& value = line[key];
+    return value.is_string() ? value.as_string() : std::string();
+}
+
 int TrystData::next_after(int index, const std::vector<bool>& shown) const {
-    // Every value of a line is text: a number stored otherwise reads as empty text, that is 0.
-    const Value line = fetchDialog(index);
-    const Value& written = line["next"];
-    const int next = written.is_string() ? std::atoi(written.as_string().c_str()) : 0;
+    // A number stored otherwise than as text reads as empty text, that is 0.
+    const int next = std::atoi(text(fetchDialog(index), "next").c_str());
     if (next < 0 || next >= size()) return -1;
     if (next < static_cast<int>(shown.size()) && shown[next]) return -1;
     return next;
