@@ -213,7 +213,7 @@ void BuildingLayer::open_interior() {
     for (const Ref<Node>& node : running->children()) {
         if (dynamic_cast<BuildingView*>(node.get())) return;
     }
-    if (auto view = BuildingView::create(store().getPlayer()->phase)) running->add(view);
+    if (auto view = BuildingView::create(phase)) running->add(view);
 }
 
 Ref<Node> BuildingLayer::pack_button(const std::string& picture) {
