@@ -59,7 +59,7 @@ bool TaskStoryScene::init() {
     const bool has_lines = load_lines();
     if (has_lines) {
         currentLine = lines_[0];
-        firstLineId = currentLine["id"].as_int();
+        firstLineId = company::table_number(currentLine, "id");
     }
 
     build_frame([this] { backCallBack(); }, [this] { startCallBack(); });
@@ -92,7 +92,7 @@ void TaskStoryScene::abandon(const std::string& why) {
 void TaskStoryScene::creat_view() {
     Value tasks = Value::array();
     for (const Value& task : ConfigManager::Inst()->mission().items()) {
-        if (task["phase"].as_int() == store().getTaskPhase()) tasks.push(task);
+        if (company::table_number(task, "phase") == store().getTaskPhase()) tasks.push(task);
     }
     store().setTaskSource(tasks);
     taskPhase = store().getTaskPhase();
@@ -117,7 +117,7 @@ void TaskStoryScene::add_task_box() {
         return;
     }
     const Value& record = catalogue[position];
-    const std::string clothes = record["clothes"].as_string();
+    const std::string clothes = company::table_text(record, "clothes");
     if (clothes.size() >= 2) {
         auto box = Sprite::create("res/pic/clothesScene/gj_renwukuang2.png");
         const int id = std::atoi(clothes.c_str());
@@ -137,7 +137,7 @@ void TaskStoryScene::add_task_box() {
     const Value first = lines_.empty() ? Value() : lines_[0];
     constexpr float kTagX[] = {0.25f, 0.5f, 0.75f};
     for (int i = 0; i < 3; ++i) {
-        const int tag = first[fmt::format("tag{}", i + 1)].as_int();
+        const int tag = company::table_number(first, fmt::format("tag{}", i + 1));
         if (tag <= 0) continue;
         box->add_at(Sprite::create(fmt::format("res/pic/taskScene/biaoqian/task_biaoqian{}.png", tag)),
                     box->at(kTagX[i], 0.4f));
@@ -189,11 +189,11 @@ void TaskStoryScene::end_reached(int code) {
 }
 
 void TaskStoryScene::line_missing(int next) {
-    abandon(fmt::format("line {} leads to {}, outside the task", currentLine["id"].as_string(), next));
+    abandon(fmt::format("line {} leads to {}, outside the task", company::table_text(currentLine, "id"), next));
 }
 
 void TaskStoryScene::bad_staging() {
-    abandon(fmt::format("line {} has no staging", currentLine["id"].as_string()));
+    abandon(fmt::format("line {} has no staging", company::table_text(currentLine, "id")));
 }
 
 void TaskStoryScene::ask(int cid) {
@@ -230,7 +230,7 @@ void TaskStoryScene::request_gave_up(const Value& cid) {
 void TaskStoryScene::startCallBack() {
     AudioManager::Inst()->common_effect();
     start_button->set_enabled(false);
-    nextIndex = currentLine["next"].as_int();
+    nextIndex = company::table_number(currentLine, "next");
     if (store().getPlayer()->energy < kEnergyGate) {
         start_button->set_enabled(true);
         auto box = OVMessageBox::create_with_message("體力不夠,是否購買體力.", this, OV_AVATAR_TYPE::None,
@@ -348,8 +348,7 @@ void TaskStoryScene::backCallBack() {
     leaving = true;
     AudioManager::Inst()->goback_effect();
     store().onEvent("点击事件", "日常对话界面", "点击退出");
-    // Leaving the dialogue leaves its task: no later screen may report it.
-    clear_game_flags();
+    // The task-game flags stay as they are: only the next task dialogue clears them.
     cancel_timers();
     touchOn = false;
     play_leaving([this] { goTaskScene(); }, true);

@@ -1,6 +1,7 @@
 // The company's screens on a stage over the sample resources, with the requests that they send kept instead of sent.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -96,6 +97,31 @@ TEST(CompanyText, CountsCharactersAsTheTypewritersDo) {
     for (const Case& c : cases) {
         EXPECT_EQ(company::character_count(c.text), c.count) << c.text;
         EXPECT_EQ(company::first_characters(c.text, c.first), c.shown) << c.text;
+    }
+}
+
+// The tables of tasks, dialogues and dates hold every value as text. A date's speaker written as the number 101 is
+// therefore not the player, and a line's "next" written as a number is 0.
+TEST(CompanyText, ATableValueIsReadOnlyAsText) {
+    const Value line = Value::dict({{"nameID", 101},
+                                    {"said", 4.5},
+                                    {"tishi", true},
+                                    {"next", "-1"},
+                                    {"name", "101"},
+                                    {"tag1", "7x"},
+                                    {"tag2", "x7"},
+                                    {"id", "99999999999"},
+                                    {"list", Value::array()}});
+    struct Case {
+        const char* key;
+        std::string text;
+        int number;
+    };
+    for (const Case& c : {Case{"nameID", "", 0}, Case{"said", "", 0}, Case{"tishi", "", 0}, Case{"next", "-1", -1},
+                          Case{"name", "101", 101}, Case{"tag1", "7x", 7}, Case{"tag2", "x7", 0},
+                          Case{"id", "99999999999", INT_MAX}, Case{"list", "", 0}, Case{"absent", "", 0}}) {
+        EXPECT_EQ(company::table_text(line, c.key), c.text) << c.key;
+        EXPECT_EQ(company::table_number(line, c.key), c.number) << c.key;
     }
 }
 
@@ -210,7 +236,7 @@ TEST_F(Company, TheResultReadsItsGarmentAndScoresWithinItsRating) {
     EXPECT_EQ(TaskSettlementLayer2::create(7, 0, 0)->sub_scores()[0], 0);
 }
 
-TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltAndWhenLeft) {
+TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltOnly) {
     DataManager& store = *DataManager::Inst();
     store.setTaskPhase(1);
     store.setTaskNumber(7);
@@ -222,9 +248,11 @@ TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltAndWhenLeft) {
     EXPECT_FALSE(store.getTaskGameBool2());
     EXPECT_FALSE(store.getTaskGameBool5());
 
+    // A flag that the last line set stays when the player leaves by the back button.
     store.setTaskGameBool6(true);
     dialogue->backCallBack();
-    EXPECT_FALSE(store.getTaskGameBool6());
+    EXPECT_TRUE(store.getTaskGameBool6());
+    store.setTaskGameBool6(false);
     for (int i = 0; i < 120 && !dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()); ++i) {
         frames(1);
     }

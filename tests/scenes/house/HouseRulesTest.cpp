@@ -115,17 +115,6 @@ TEST(HouseRules, ADateEndsWhereItsNextNamesNoNewLine) {
     EXPECT_EQ(lines->next_after(5, std::vector<bool>(6, false)), 0) << "the first line, when it has not been shown";
 }
 
-TEST(HouseRules, ADateLineReadsOnlyTextAsText) {
-    // A speaker written as the number 101 is not the player: it reads as empty text, so the partner speaks.
-    const Value line = Value::dict({{"nameID", 101}, {"said", 42}, {"tishi", true}, {"next", "-1"}, {"name", "101"}});
-    EXPECT_EQ(TrystData::text(line, "nameID"), "");
-    EXPECT_EQ(TrystData::text(line, "said"), "");
-    EXPECT_EQ(TrystData::text(line, "tishi"), "");
-    EXPECT_EQ(TrystData::text(line, "next"), "-1");
-    EXPECT_EQ(TrystData::text(line, "name"), "101");
-    EXPECT_EQ(TrystData::text(line, "absent"), "");
-}
-
 TEST(HouseRules, TheCountdownShowsUncappedMinutes) {
     EXPECT_EQ(TrystProgress::time_text(3725), "62:05");
     EXPECT_EQ(TrystProgress::time_text(7200 * 60), "7200:00");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -17,8 +16,6 @@ public:
 
     /// The line at the index, or null when there is none or it is not a dictionary.
     Value fetchDialog(int index) const;
-    /// A value of a line as the chat reads it: every value is text, and one of another kind reads as empty.
-    static std::string text(const Value& line, std::string_view key);
     int size() const { return lines_.is_array() ? lines_.size() : 0; }
     /// The index of the line that follows the one at `index`, or -1 when the chat ends there: at a "next" of
     /// "-1", and also at one that names no line or a line already shown, which would go round for ever.
