@@ -217,14 +217,6 @@ void TaskStoryScene::ask(int cid) {
         default:
             break;
     }
-    awaiting = cid;
-}
-
-void TaskStoryScene::request_gave_up(const Value& cid) {
-    // A refusal ends the wait without a reply of its own: the start button comes back then.
-    if (awaiting == 0 || leaving || (!cid.is_null() && cid.as_int() != awaiting)) return;
-    awaiting = 0;
-    if (start_button) start_button->set_enabled(true);
 }
 
 void TaskStoryScene::startCallBack() {
@@ -239,7 +231,8 @@ void TaskStoryScene::startCallBack() {
         if (Scene* running = stage().running_scene()) running->add(box, 4000);
         return;
     }
-    // The flag of an extra task is set here too, so that the screen that ends it reports it.
+    // The flag of an extra task is set here too: a start pressed before a touch left the last line would otherwise
+    // send the player into the extra mission without the flag, and its end would not report the task.
     set_game_flag(nextIndex);
     switch (nextIndex) {
         case -1:
@@ -373,7 +366,6 @@ void TaskStoryScene::on_enter() {
     observe(reply_name(800), [this] { _800CallBack(); });
     observe(reply_name(704), [this] { _704CallBack(); });
     observe(reply_name(600), [this] { _600CallBack(); });
-    observe(notify::kRequestGaveUp, [this](const Value& cid) { request_gave_up(cid); });
 }
 
 }  // namespace vardel
