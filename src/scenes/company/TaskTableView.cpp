@@ -99,6 +99,7 @@ void TaskTableView::add_rating(Node& button, int index) const {
         star->set_scale(0.8f);
         if (i < rating) {
             auto filled = Sprite::create(picture("task_xing2.png"));
+            filled->set_scale(0.8f);
             star->add_at(filled, star->middle());
         }
         button.add_at(star, {kStarX[i] * w, 0.34f * h}, {}, kStarTag + i);
