@@ -112,10 +112,7 @@ void TaskStoryScene::add_task_box() {
     if (phase < 1 || phase > 5) return;
     const int position = taskNumber + kCatalogueOffset[phase - 1];
     const Value& catalogue = ConfigManager::Inst()->mission();
-    if (position < 0 || position >= catalogue.size()) {
-        after(0, "abandon", [this, position] { abandon(fmt::format("no catalogue record at {}", position)); });
-        return;
-    }
+    if (position < 0 || position >= catalogue.size()) return;
     const Value& record = catalogue[position];
     const std::string clothes = company::table_text(record, "clothes");
     if (clothes.size() >= 2) {
