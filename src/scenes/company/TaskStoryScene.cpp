@@ -98,6 +98,7 @@ void TaskStoryScene::creat_view() {
     taskPhase = store().getTaskPhase();
     add_at(Sprite::create("res/pic/taskScene/task_bg.png"), {W() / 2, H() / 2}, 0);
     if (taskPhase <= 3) {
+        // A phase below the first, as a reply that lost it leaves, would name a picture that does not exist.
         add_anchored(Sprite::create(fmt::format("pic/taskScene/task_building_{}.png", std::max(taskPhase, 1))), {0, 0},
                      {0, 0.22f * H()}, 0);
     } else {
