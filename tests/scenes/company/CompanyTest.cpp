@@ -14,6 +14,8 @@
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Stage.h"
+#include "scenes/company/BuildingLayer.h"
+#include "scenes/company/BuildingView.h"
 #include "scenes/company/CompanyUi.h"
 #include "scenes/company/FloorCell.h"
 #include "scenes/company/PhoneLayer2.h"
@@ -202,6 +204,23 @@ TEST(CompanyFloors, StaffAnOfficeByItsFloorAndThePhase) {
     EXPECT_EQ(FloorCell::office_staff(2, 5), Staff({2, 1}));
     EXPECT_EQ(FloorCell::office_staff(5, 9), Staff({1, 2, 3}));
     EXPECT_EQ(FloorCell::office_staff(6, 1), Staff({1, 2, 3}));
+}
+
+// The interior that a coffers reply opens belongs to the building the layer shows, whatever the player's phase.
+TEST_F(Company, TheInteriorOpensForTheLayersOwnPhase) {
+    DataManager::Inst()->getPlayer()->phase = 2;
+    auto scene = Scene::create();
+    scene->add(BuildingLayer::create(1, false));
+    stage().replace_scene(scene);
+    frames(2);
+    post(reply_name(200));
+    frames(1);
+    BuildingView* interior = nullptr;
+    for (const Ref<Node>& node : stage().running_scene()->children()) {
+        if (auto* view = dynamic_cast<BuildingView*>(node.get())) interior = view;
+    }
+    ASSERT_NE(interior, nullptr);
+    EXPECT_EQ(interior->row_count(), 4) << "the first phase's three floors and its roof";
 }
 
 TEST_F(Company, ACoinIsPickedUpOnce) {
