@@ -129,10 +129,6 @@ void BuildingLayer::on_enter() {
     observe(reply_name(200), [this] { open_interior(); });
     observe(notify::kBuildingDisappear, [this] { start_shaking(1); });
     observe(notify::kUpdateBoxStatus, [this] { createCompanyRewardIcon(); });
-    // A refused request has no reply of its own: the building takes taps again.
-    observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (pending && (cid.is_null() || cid.as_int() == 200)) asked = pending = false;
-    });
     if (phaseUp) {
         report_phase_up();
         busy = true;
@@ -171,7 +167,7 @@ void BuildingLayer::report_phase_up() {
 
 bool BuildingLayer::on_touch_began(const Touch& touch) {
     if (Scene* running = scene()) SpecialManager::Inst()->showSpotAt(running, touch.location, 100);
-    if (busy || !building_ || asked) return false;
+    if (busy || !building_) return false;
     const Rect box = building_->stage_bounds();
     const Rect area{box.x, box.y, W() - 200, box.height};
     if (!area.contains(touch.location)) return false;
@@ -184,8 +180,8 @@ bool BuildingLayer::on_touch_began(const Touch& touch) {
 }
 
 void BuildingLayer::building_touch_callback() {
-    // One request at a time: a second tap waits for the reply, or for its refusal.
-    asked = true;
+    // Only the reply takes taps again; after a refusal the building stays as it is until the hub builds it anew.
+    set_touch_enabled(false);
     if (building_) {
         building_->run(act::sequence(
             {act::scale_to(0.1f, 1.008f), act::scale_to(0.08f, 1), act::call(guarded([this] { show_building(); }))}));
@@ -193,12 +189,6 @@ void BuildingLayer::building_touch_callback() {
 }
 
 void BuildingLayer::show_building() {
-    // Another wait on the screen sends nothing: a tap that led here may try again, unless the coffers are asked for.
-    if (Loading2::Inst()->is_waiting()) {
-        asked = pending;
-        return;
-    }
-    asked = pending = true;
     Loading2::Inst()->show_loading();
     NetManager::Inst()->coffers_info_200(!store().getCoffers()->getHasInitTemplate());
 }
@@ -206,14 +196,14 @@ void BuildingLayer::show_building() {
 void BuildingLayer::open_interior() {
     Loading2::Inst()->remove();
     cancel("shake");
-    asked = pending = false;
+    set_touch_enabled(true);
     Scene* running = scene();
     if (!running) return;
     // With full coffers the phase-up's end and the hub's own entry may both ask; one interior is enough.
     for (const Ref<Node>& node : running->children()) {
         if (dynamic_cast<BuildingView*>(node.get())) return;
     }
-    if (auto view = BuildingView::create(store().getPlayer()->phase)) running->add(view);
+    if (auto view = BuildingView::create(phase)) running->add(view);
 }
 
 Ref<Node> BuildingLayer::pack_button(const std::string& picture) {

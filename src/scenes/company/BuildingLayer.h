@@ -44,9 +44,6 @@ private:
     int phase = 0;
     bool phaseUp = false;
     bool busy = false;
-    /// A tap is being answered; `pending` while the coffers are asked for.
-    bool asked = false;
-    bool pending = false;
     Weak<Sprite> building_;
     Weak<Sprite> cloud1, cloud2;
     std::array<Weak<Sprite>, 4> birds;

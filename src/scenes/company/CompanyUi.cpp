@@ -1,5 +1,9 @@
 #include "scenes/company/CompanyUi.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 #include "core/DisplayManager.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -72,6 +76,17 @@ Frame frame_piece(const std::string& picture, Size size) {
     frame.rect = {frame.rect.origin(), piece};
     frame.size = piece;
     return frame;
+}
+
+std::string table_text(const Value& record, std::string_view key) {
+    const Value& value = record[key];
+    return value.is_string() ? value.as_string() : std::string();
+}
+
+int table_number(const Value& record, std::string_view key) {
+    // Read wide and clamped: a number too long for an int is beyond what the conversion may be given.
+    const long long number = std::strtoll(table_text(record, key).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
 }
 
 void show_wait() {

@@ -1,8 +1,10 @@
 // What the company's screens share: the UI font, the two looks of a pressed button, the way back to the task hub,
-// the typewriter's character count, the pieces of animation frames, and the wait overlay around a request.
+// the typewriter's character count, the pieces of animation frames, the wait overlay around a request, and how a
+// value of their tables is read.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Prelude.h"
 #include "engine/Label.h"
@@ -37,6 +39,12 @@ std::string first_characters(const std::string& text, int count);
 
 /// An animation frame: the piece of `size` at the top left of a picture, or less when the picture is smaller.
 Frame frame_piece(const std::string& picture, Size size);
+
+/// A value of a record of the company's tables (tasks, task and mystery dialogues, dates): every value is text,
+/// and one of another kind, or a missing one, reads as empty text.
+std::string table_text(const Value& record, std::string_view key);
+/// The same text as a decimal number, by its leading digits: empty text, and text that starts otherwise, give 0.
+int table_number(const Value& record, std::string_view key);
 
 void show_wait();
 void end_wait();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "scenes/company/CompanyUi.h"
 #include "scenes/company/DialogueStaging.h"
 #include "ui/common/BaseScene.h"
 
@@ -66,8 +67,8 @@ protected:
     /// character leaves as the girl alone does, her walk back only when `walk_back_alone`.
     void play_leaving(std::function<void()> done, bool walk_back_alone);
 
-    int states() const { return currentLine["states"].as_int(); }
-    bool has_second() const { return currentLine["zishi_1"].as_string().size() >= 2; }
+    int states() const { return company::table_number(currentLine, "states"); }
+    bool has_second() const { return company::table_text(currentLine, "zishi_1").size() >= 2; }
 
     /// The position in `lines_` of the line that a "next" names; outside the array when there is none.
     virtual int line_position(int next) const = 0;

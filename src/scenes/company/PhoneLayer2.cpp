@@ -49,6 +49,7 @@ Ref<PhoneLayer2> PhoneLayer2::create() {
 
 void PhoneLayer2::creat_view() {
     add_at(Sprite::create("res/pic/taskScene/task_bg.png"), {W() / 2, H() / 2}, 0);
+    // A phase outside the five buildings, as a reply that lost it leaves, would name a picture that does not exist.
     add_anchored(
         Sprite::create(fmt::format("res/pic/taskScene/task_building_{}.png", std::clamp(store().getTaskPhase(), 1, 5))),
         {0, 0}, {0, 0.22f * H()}, 2);

@@ -158,7 +158,7 @@ void TaskScene::current_phase_view() {
     const int required = ConfigManager::Inst()->phase_up_required(shownPhase);
     add_panel(shownPhase == kLastPhase ? fmt::format("升級:    {}", stars)
                                        : fmt::format("升級: {}/{}", stars, required));
-    // The bar belongs to the top phase's own view; an earlier phase's view hides it.
+    // A rebuild reuses the bar; the history view leaves it as it is.
     if (requirement_bar_) requirement_bar_->set_visible(required == kNoRequirement);
     if (required == kNoRequirement && !requirement_bar_) {
         auto bar = Sprite::create("res/pic/mainScene/txt_bar.png");
@@ -244,7 +244,6 @@ void TaskScene::history_view() {
     for (int tag : {kBuildingTag, kPanelTag, kBubbleRowTag}) remove_child(tag);
     if (back_button_) back_button_->set_visible(false);
     if (return_button_) return_button_->set_visible(true);
-    if (requirement_bar_) requirement_bar_->set_visible(false);
     shownPhase = chosenPhase;
     store().setTaskPhase(shownPhase);
     store_task_source();

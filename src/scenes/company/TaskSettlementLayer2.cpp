@@ -31,6 +31,9 @@ using company::W;
 constexpr auto kFolder = "res/pic/taskSettlement/";
 constexpr auto kDigits = "res/pic/baseScene/base_number.png";
 constexpr int kLowestRating = 1, kHighestRating = 5;
+constexpr int kShareCommand = 321;
+// What the share sheet knows this screen by.
+constexpr int kShareKind = 2;
 // The tutorial's result-screen explanation: flags 20 to 26 done, 27 still to come.
 constexpr int kGuideFlagsFirst = 20, kGuideFlagsLast = 26, kGuideFlagNext = 27;
 
@@ -322,6 +325,18 @@ void TaskSettlementLayer2::nc_rewardpanel_exit() {
     touchActive = true;
 }
 
+// Sharing, which only a daily-share answer that arrives while the result is up brings about; the flow is the one
+// that every screen with a share button has.
+void TaskSettlementLayer2::_321CallBack() {
+    if (!share_) share_ = std::make_unique<ShareFlow>(ShareFlow::Host{.screen = this, .kind = kShareKind});
+    share_->place_button();
+    share_button = share_->button();
+}
+
+void TaskSettlementLayer2::shareCallBack() {
+    if (share_) share_->share();
+}
+
 void TaskSettlementLayer2::exit() {
     if (leaving) return;
     leaving = true;
@@ -343,6 +358,7 @@ void TaskSettlementLayer2::on_back() {
 void TaskSettlementLayer2::on_enter() {
     Layer::on_enter();
     observe(notify::kRewardpanelRemoved, [this] { nc_rewardpanel_exit(); });
+    observe(reply_name(kShareCommand), [this] { _321CallBack(); });
     SpecialManager::Inst()->showPetal2At(this, {W() / 2, H() / 2}, 1);
     set_back_armed(false);
     // Until then a press stops here, short of the screen below.

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "core/Prelude.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scenes/social/ShareFlow.h"
 #include "ui/common/FlashNumberLabel.h"
 #include "ui/common/FlashNumberLabel2.h"
 #include "ui/common/FlashNumberLabel3.h"
@@ -37,6 +39,8 @@ public:
 
     void lingquCallBack();
     void exit();
+    /// The share button's action.
+    void shareCallBack();
 
     int clothes_reward() const { return clothesId; }
     const std::array<int, 4>& sub_scores() const { return subScores; }
@@ -66,6 +70,8 @@ private:
     /// A garment's panel, or touch back at once.
     void nextAnimation2();
     void nc_rewardpanel_exit();
+    /// A daily-share answer: places the share button, or replaces it.
+    void _321CallBack();
 
     int rating_ = 0;
     int coins_ = 0;
@@ -93,6 +99,8 @@ private:
     Weak<FlashNumberLabel3> counter3;
     Weak<FlashNumberLabel4> counter4;
     Weak<Sprite> makeup_;
+    std::unique_ptr<ShareFlow> share_;
+    Weak<Button> share_button;
 };
 
 }  // namespace vardel

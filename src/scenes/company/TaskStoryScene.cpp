@@ -59,7 +59,7 @@ bool TaskStoryScene::init() {
     const bool has_lines = load_lines();
     if (has_lines) {
         currentLine = lines_[0];
-        firstLineId = currentLine["id"].as_int();
+        firstLineId = company::table_number(currentLine, "id");
     }
 
     build_frame([this] { backCallBack(); }, [this] { startCallBack(); });
@@ -92,12 +92,13 @@ void TaskStoryScene::abandon(const std::string& why) {
 void TaskStoryScene::creat_view() {
     Value tasks = Value::array();
     for (const Value& task : ConfigManager::Inst()->mission().items()) {
-        if (task["phase"].as_int() == store().getTaskPhase()) tasks.push(task);
+        if (company::table_number(task, "phase") == store().getTaskPhase()) tasks.push(task);
     }
     store().setTaskSource(tasks);
     taskPhase = store().getTaskPhase();
     add_at(Sprite::create("res/pic/taskScene/task_bg.png"), {W() / 2, H() / 2}, 0);
     if (taskPhase <= 3) {
+        // A phase below the first, as a reply that lost it leaves, would name a picture that does not exist.
         add_anchored(Sprite::create(fmt::format("pic/taskScene/task_building_{}.png", std::max(taskPhase, 1))), {0, 0},
                      {0, 0.22f * H()}, 0);
     } else {
@@ -112,12 +113,9 @@ void TaskStoryScene::add_task_box() {
     if (phase < 1 || phase > 5) return;
     const int position = taskNumber + kCatalogueOffset[phase - 1];
     const Value& catalogue = ConfigManager::Inst()->mission();
-    if (position < 0 || position >= catalogue.size()) {
-        after(0, "abandon", [this, position] { abandon(fmt::format("no catalogue record at {}", position)); });
-        return;
-    }
+    if (position < 0 || position >= catalogue.size()) return;
     const Value& record = catalogue[position];
-    const std::string clothes = record["clothes"].as_string();
+    const std::string clothes = company::table_text(record, "clothes");
     if (clothes.size() >= 2) {
         auto box = Sprite::create("res/pic/clothesScene/gj_renwukuang2.png");
         const int id = std::atoi(clothes.c_str());
@@ -137,7 +135,7 @@ void TaskStoryScene::add_task_box() {
     const Value first = lines_.empty() ? Value() : lines_[0];
     constexpr float kTagX[] = {0.25f, 0.5f, 0.75f};
     for (int i = 0; i < 3; ++i) {
-        const int tag = first[fmt::format("tag{}", i + 1)].as_int();
+        const int tag = company::table_number(first, fmt::format("tag{}", i + 1));
         if (tag <= 0) continue;
         box->add_at(Sprite::create(fmt::format("res/pic/taskScene/biaoqian/task_biaoqian{}.png", tag)),
                     box->at(kTagX[i], 0.4f));
@@ -189,11 +187,11 @@ void TaskStoryScene::end_reached(int code) {
 }
 
 void TaskStoryScene::line_missing(int next) {
-    abandon(fmt::format("line {} leads to {}, outside the task", currentLine["id"].as_string(), next));
+    abandon(fmt::format("line {} leads to {}, outside the task", company::table_text(currentLine, "id"), next));
 }
 
 void TaskStoryScene::bad_staging() {
-    abandon(fmt::format("line {} has no staging", currentLine["id"].as_string()));
+    abandon(fmt::format("line {} has no staging", company::table_text(currentLine, "id")));
 }
 
 void TaskStoryScene::ask(int cid) {
@@ -217,20 +215,12 @@ void TaskStoryScene::ask(int cid) {
         default:
             break;
     }
-    awaiting = cid;
-}
-
-void TaskStoryScene::request_gave_up(const Value& cid) {
-    // A refusal ends the wait without a reply of its own: the start button comes back then.
-    if (awaiting == 0 || leaving || (!cid.is_null() && cid.as_int() != awaiting)) return;
-    awaiting = 0;
-    if (start_button) start_button->set_enabled(true);
 }
 
 void TaskStoryScene::startCallBack() {
     AudioManager::Inst()->common_effect();
     start_button->set_enabled(false);
-    nextIndex = currentLine["next"].as_int();
+    nextIndex = company::table_number(currentLine, "next");
     if (store().getPlayer()->energy < kEnergyGate) {
         start_button->set_enabled(true);
         auto box = OVMessageBox::create_with_message("體力不夠,是否購買體力.", this, OV_AVATAR_TYPE::None,
@@ -239,7 +229,8 @@ void TaskStoryScene::startCallBack() {
         if (Scene* running = stage().running_scene()) running->add(box, 4000);
         return;
     }
-    // The flag of an extra task is set here too, so that the screen that ends it reports it.
+    // The flag of an extra task is set here too: a start pressed before a touch left the last line would otherwise
+    // send the player into the extra mission without the flag, and its end would not report the task.
     set_game_flag(nextIndex);
     switch (nextIndex) {
         case -1:
@@ -348,8 +339,7 @@ void TaskStoryScene::backCallBack() {
     leaving = true;
     AudioManager::Inst()->goback_effect();
     store().onEvent("点击事件", "日常对话界面", "点击退出");
-    // Leaving the dialogue leaves its task: no later screen may report it.
-    clear_game_flags();
+    // The task-game flags stay as they are: only the next task dialogue clears them.
     cancel_timers();
     touchOn = false;
     play_leaving([this] { goTaskScene(); }, true);
@@ -374,7 +364,6 @@ void TaskStoryScene::on_enter() {
     observe(reply_name(800), [this] { _800CallBack(); });
     observe(reply_name(704), [this] { _704CallBack(); });
     observe(reply_name(600), [this] { _600CallBack(); });
-    observe(notify::kRequestGaveUp, [this](const Value& cid) { request_gave_up(cid); });
 }
 
 }  // namespace vardel

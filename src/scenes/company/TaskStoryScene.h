@@ -45,7 +45,6 @@ private:
     void clear_game_flags();
     void to_wardrobe();
     void ask(int cid);
-    void request_gave_up(const Value& cid);
     void abandon(const std::string& why);
     void _400CallBack();
     void _600CallBack();
@@ -57,7 +56,6 @@ private:
     int taskNumber = 0;
     int firstLineId = 0;
     /// The request whose answer the start button waits for; 0 when none.
-    int awaiting = 0;
 };
 
 }  // namespace vardel

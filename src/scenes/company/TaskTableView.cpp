@@ -66,11 +66,11 @@ TaskTableView::TaskTableView() {
 }
 
 int TaskTableView::task_id(int index) const {
-    return tasks_[index]["id"].as_int();
+    return company::table_number(tasks_[index], "id");
 }
 
 int TaskTableView::icon(int index) const {
-    return tasks_[index]["icon"].as_int();
+    return company::table_number(tasks_[index], "icon");
 }
 
 bool TaskTableView::locked(int index) const {
@@ -99,6 +99,7 @@ void TaskTableView::add_rating(Node& button, int index) const {
         star->set_scale(0.8f);
         if (i < rating) {
             auto filled = Sprite::create(picture("task_xing2.png"));
+            filled->set_scale(0.8f);
             star->add_at(filled, star->middle());
         }
         button.add_at(star, {kStarX[i] * w, 0.34f * h}, {}, kStarTag + i);
@@ -119,7 +120,7 @@ void TaskTableView::build_row(Node& cell, int index) {
         button->set_position({w / 2, h / 2});
     }
     auto portrait = Sprite::create(picture(fmt::format("task_ren{}.png", icon(index))));
-    auto name = Label::create(task["name"].as_string(), company::ui_font(25), kWhite, {0.9f * w, 0.8f * h},
+    auto name = Label::create(company::table_text(task, "name"), company::ui_font(25), kWhite, {0.9f * w, 0.8f * h},
                               HAlign::Centre, VAlign::Centre);
     if (is_locked) {
         button->add_at(portrait, {0.22f * w, 0.7f * h}, 5, index + kPortraitTag);
@@ -145,8 +146,8 @@ void TaskTableView::build_row(Node& cell, int index) {
     }
     cell.add(button, {}, index);
     for (const Value& record : ConfigManager::Inst()->mission().items()) {
-        if (record["id"].as_int() != task_id(index)) continue;
-        if (record["clothes"].as_string().size() >= 2) {
+        if (company::table_number(record, "id") != task_id(index)) continue;
+        if (company::table_text(record, "clothes").size() >= 2) {
             cell.add_at(Sprite::create("res/pic/clothesScene/gj_yichuan1.png"), {160, 90}, 2);
         }
         break;
@@ -217,8 +218,8 @@ void TaskTableView::select(int index) {
         auto portrait = Sprite::create(picture(fmt::format("task_ren{}.png", icon(index))));
         portrait->set_scale(1.1f);
         button->add_at(portrait, {0.19f * w, 0.62f * h}, 5, index + kPortraitTag);
-        auto name = Label::create(tasks_[index]["name"].as_string(), company::ui_font(25), kWhite, {0.9f * w, 0.8f * h},
-                                  HAlign::Centre, VAlign::Centre);
+        auto name = Label::create(company::table_text(tasks_[index], "name"), company::ui_font(25), kWhite,
+                                  {0.9f * w, 0.8f * h}, HAlign::Centre, VAlign::Centre);
         name->set_scale(1.1f);
         button->add_at(name, {0.64f * w, 0.63f * h}, 10, index + kNameTag);
         for (int i = 0; i < 5; ++i) {
@@ -240,8 +241,8 @@ void TaskTableView::deselect(int index) {
     button->remove_child(index + kNameTag);
     button->add_at(Sprite::create(picture(fmt::format("task_ren{}.png", icon(index)))), {0.22f * w, 0.62f * h}, 5,
                    index + kPortraitTag);
-    button->add_at(Label::create(tasks_[index]["name"].as_string(), company::ui_font(25), kWhite, {0.9f * w, 0.8f * h},
-                                 HAlign::Centre, VAlign::Centre),
+    button->add_at(Label::create(company::table_text(tasks_[index], "name"), company::ui_font(25), kWhite,
+                                 {0.9f * w, 0.8f * h}, HAlign::Centre, VAlign::Centre),
                    {0.63f * w, 0.63f * h}, 10, index + kNameTag);
     for (int i = 0; i < 5; ++i) button->remove_child(kStarTag + i);
     add_rating(*button, index);

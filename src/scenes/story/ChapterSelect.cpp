@@ -22,7 +22,14 @@ constexpr auto kBack = "res/pic/common/btn_goback2.png";
 constexpr Color kGrey{166, 166, 166};
 constexpr float kPressedScale = 1.02f;
 
-Ref<Button> scaled_button(const std::string& picture, Button::Callback on_tap, bool mirrored = false) {
+void paint(Button* button, bool white, bool enabled) {
+    button->set_color(white ? kWhite : kGrey);
+    button->set_enabled(enabled);
+}
+
+}  // namespace
+
+Ref<Button> ChapterSelect::scaled_button(const std::string& picture, Button::Callback on_tap, bool mirrored) {
     auto normal = Sprite::create(picture);
     auto pressed = Sprite::create(picture);
     pressed->set_scale(kPressedScale);
@@ -30,13 +37,6 @@ Ref<Button> scaled_button(const std::string& picture, Button::Callback on_tap, b
     pressed->set_flipped_x(mirrored);
     return Button::with_looks(normal, pressed, {}, std::move(on_tap));
 }
-
-void paint(Button* button, bool white, bool enabled) {
-    button->set_color(white ? kWhite : kGrey);
-    button->set_enabled(enabled);
-}
-
-}  // namespace
 
 ChapterSelect::ChapterSelect(Habits habits) : habits_(habits) {
     DataManager::Inst()->setChapterNumber(0);

@@ -52,6 +52,8 @@ protected:
     /// The back key while the tutorial runs.
     virtual bool back_key_blocked() const { return false; }
 
+    /// A button whose pressed look is its picture scaled 1.02.
+    static Ref<Button> scaled_button(const std::string& picture, Button::Callback on_tap, bool mirrored = false);
     void add_back_button();
     void add_arrows(int tag = kNoTag);
     void place_cover(Ref<CoverFlow> cover);

@@ -72,8 +72,7 @@ QingjingScene::QingjingScene()
     place_cover(cover);
 
     if (settings().get_bool("openCollect")) {
-        auto gallery = Button::create(picture("collect/qj_collectButton.png"), "", [this] { collectCallBack(); });
-        if (auto* pressed = gallery->pressed_look()) pressed->set_scale(1.02f);
+        auto gallery = scaled_button(picture("collect/qj_collectButton.png"), [this] { collectCallBack(); });
         gallery->set_anchor({1, 0.5f});
         gallery->set_position({display.W() - 10, display.H() * 0.9f});
         add(Menu::at_origin({gallery}), kMenuDepth);

@@ -1,6 +1,7 @@
 // The company's screens on a stage over the sample resources, with the requests that they send kept instead of sent.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Stage.h"
+#include "scenes/company/BuildingLayer.h"
+#include "scenes/company/BuildingView.h"
 #include "scenes/company/CompanyUi.h"
 #include "scenes/company/FloorCell.h"
 #include "scenes/company/PhoneLayer2.h"
@@ -99,6 +102,31 @@ TEST(CompanyText, CountsCharactersAsTheTypewritersDo) {
     }
 }
 
+// The tables of tasks, dialogues and dates hold every value as text. A date's speaker written as the number 101 is
+// therefore not the player, and a line's "next" written as a number is 0.
+TEST(CompanyText, ATableValueIsReadOnlyAsText) {
+    const Value line = Value::dict({{"nameID", 101},
+                                    {"said", 4.5},
+                                    {"tishi", true},
+                                    {"next", "-1"},
+                                    {"name", "101"},
+                                    {"tag1", "7x"},
+                                    {"tag2", "x7"},
+                                    {"id", "99999999999"},
+                                    {"list", Value::array()}});
+    struct Case {
+        const char* key;
+        std::string text;
+        int number;
+    };
+    for (const Case& c : {Case{"nameID", "", 0}, Case{"said", "", 0}, Case{"tishi", "", 0}, Case{"next", "-1", -1},
+                          Case{"name", "101", 101}, Case{"tag1", "7x", 7}, Case{"tag2", "x7", 0},
+                          Case{"id", "99999999999", INT_MAX}, Case{"list", "", 0}, Case{"absent", "", 0}}) {
+        EXPECT_EQ(company::table_text(line, c.key), c.text) << c.key;
+        EXPECT_EQ(company::table_number(line, c.key), c.number) << c.key;
+    }
+}
+
 TEST_F(Company, AnAnimationFrameIsNeverLargerThanItsPicture) {
     constexpr auto kRing = "res/pic/qingjingScene/storyscene/qj_act1.png";
     const Size whole = pictures().picture(kRing).size;
@@ -178,6 +206,23 @@ TEST(CompanyFloors, StaffAnOfficeByItsFloorAndThePhase) {
     EXPECT_EQ(FloorCell::office_staff(6, 1), Staff({1, 2, 3}));
 }
 
+// The interior that a coffers reply opens belongs to the building the layer shows, whatever the player's phase.
+TEST_F(Company, TheInteriorOpensForTheLayersOwnPhase) {
+    DataManager::Inst()->getPlayer()->phase = 2;
+    auto scene = Scene::create();
+    scene->add(BuildingLayer::create(1, false));
+    stage().replace_scene(scene);
+    frames(2);
+    post(reply_name(200));
+    frames(1);
+    BuildingView* interior = nullptr;
+    for (const Ref<Node>& node : stage().running_scene()->children()) {
+        if (auto* view = dynamic_cast<BuildingView*>(node.get())) interior = view;
+    }
+    ASSERT_NE(interior, nullptr);
+    EXPECT_EQ(interior->row_count(), 4) << "the first phase's three floors and its roof";
+}
+
 TEST_F(Company, ACoinIsPickedUpOnce) {
     auto floor = FloorCell::create(FloorCellType::Office, 1, 1);
     auto scene = Scene::create();
@@ -210,7 +255,7 @@ TEST_F(Company, TheResultReadsItsGarmentAndScoresWithinItsRating) {
     EXPECT_EQ(TaskSettlementLayer2::create(7, 0, 0)->sub_scores()[0], 0);
 }
 
-TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltAndWhenLeft) {
+TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltOnly) {
     DataManager& store = *DataManager::Inst();
     store.setTaskPhase(1);
     store.setTaskNumber(7);
@@ -222,9 +267,11 @@ TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltAndWhenLeft) {
     EXPECT_FALSE(store.getTaskGameBool2());
     EXPECT_FALSE(store.getTaskGameBool5());
 
+    // A flag that the last line set stays when the player leaves by the back button.
     store.setTaskGameBool6(true);
     dialogue->backCallBack();
-    EXPECT_FALSE(store.getTaskGameBool6());
+    EXPECT_TRUE(store.getTaskGameBool6());
+    store.setTaskGameBool6(false);
     for (int i = 0; i < 120 && !dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()); ++i) {
         frames(1);
     }

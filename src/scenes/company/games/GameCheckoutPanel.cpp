@@ -185,11 +185,8 @@ void GameCheckoutPanel::remove() {
     NetManager::Inst()->commit_extra_mission_605(store.getTaskTempID(), type, score_);
 }
 
+// The task-game flags stay as they are: only the next task dialogue clears them.
 void GameCheckoutPanel::_605CallBack() {
-    DataManager& store = *DataManager::Inst();
-    store.setTaskGameBool2(false);
-    store.setTaskGameBool3(false);
-    store.setTaskGameBool5(false);
     company::end_wait();
     DataManager::Inst()->setTaskPhase(DataManager::Inst()->getPlayer()->phase);
     company::open_task_hub(false);

@@ -1,6 +1,6 @@
 #include "scenes/company/tryst/TrystData.h"
 
-#include <cstdlib>
+#include "scenes/company/CompanyUi.h"
 
 namespace vardel {
 
@@ -11,10 +11,8 @@ Value TrystData::fetchDialog(int index) const {
 }
 
 int TrystData::next_after(int index, const std::vector<bool>& shown) const {
-    // Every value of a line is text: a number stored otherwise reads as empty text, that is 0.
-    const Value line = fetchDialog(index);
-    const Value& written = line["next"];
-    const int next = written.is_string() ? std::atoi(written.as_string().c_str()) : 0;
+    // A number stored otherwise than as text reads as empty text, that is 0.
+    const int next = company::table_number(fetchDialog(index), "next");
     if (next < 0 || next >= size()) return -1;
     if (next < static_cast<int>(shown.size()) && shown[next]) return -1;
     return next;

@@ -216,7 +216,8 @@ void TrystRewardPanel::chooseRewardDisplay() {
     if (picture) picture->remove();
     const char* won = reward_picture(type_);
     if (!won) {
-        // A reward of no known kind shows nothing, and a tap still closes the panel.
+        // A reward of no known kind shows nothing; a tap still closes the panel, which a phone without a back key
+        // could otherwise never leave.
         log_warning("a date's reward of the unknown kind {}", type_);
         revealed = true;
         nothingWon = true;

@@ -240,10 +240,10 @@ void TrystScene::playing() {
     if (state != TrystDialogState::StateIdle) return;
     dialogState.transform(TrystDialogState::StatePlaying);
     const Value line = lines->fetchDialog(index);
-    view->insertDialog(line["nameID"].as_string() != kPlayer, line["said"].as_string());
+    view->insertDialog(company::table_text(line, "nameID") != kPlayer, company::table_text(line, "said"));
     shown[index] = true;
     const int next = lines->next_after(index, shown);
-    if (next == -1 && line["next"].as_string() != "-1")
+    if (next == -1 && company::table_text(line, "next") != "-1")
         log_warning("a date's line {} names no new line after it", index);
     index = next;
 }
@@ -268,7 +268,7 @@ void TrystScene::onBtnGoback() {
 void TrystScene::onBtnStartTryst() {
     if (leaving) return;
     leaving = true;
-    const std::string tip = lines->fetchDialog(0)["tishi"].as_string();
+    const std::string tip = company::table_text(lines->fetchDialog(0), "tishi");
     if (auto wardrobe = ClothesScene::create_with_tryst(tip)) {
         stage().replace_scene(Scene::with(wardrobe), company::kFade);
     }
