@@ -172,17 +172,18 @@ void ClothesScene::Http_Finished_401() {
     }
     pendingBought = 0;
 
-    const bool started = std::exchange(startRequested, false);
+    // A start stays asked for as long as the scene lives: a later save, such as a buy after the energy box, goes on
+    // with the challenge.
     switch (current_mode()) {
         case Mode::Task:
-            if (started) {
+            if (startRequested) {
                 go_fitting_room();
             } else {
                 end_wait();
             }
             break;
         case Mode::Mystery:
-            if (started) {
+            if (startRequested) {
                 show_wait();
                 NetManager::Inst()->commit_mystery_613(mysteryCategory);
             } else {
@@ -190,11 +191,7 @@ void ClothesScene::Http_Finished_401() {
             }
             break;
         case Mode::Tryst:
-            if (started) {
-                NetManager::Inst()->start_tryst_task_623();
-            } else {
-                end_wait();
-            }
+            NetManager::Inst()->start_tryst_task_623();
             break;
         default:
             end_wait();

@@ -1,6 +1,7 @@
 // The wardrobe on a stage over the sample resources, with the requests that it sends kept instead of sent.
 #include "scenes/wardrobe/ClothesScene.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -228,6 +229,44 @@ TEST_F(Wardrobe, TheTutorialLeavesOnceAndIgnoresTheBackKeyWhileTryingOn) {
     post(reply_name(905));
     post(notify::kGuideBackCallBack);
     EXPECT_EQ(shell->hubs, 1);
+}
+
+TEST_F(Wardrobe, AStartStopsAtTheEnergyBoxAndALaterBuyGoesOnWithTheTask) {
+    const Value& tasks = ConfigManager::Inst()->mission();
+    ASSERT_FALSE(tasks.empty());
+    store->setTaskSource(Value::array({tasks[0]}));
+    const int task = std::atoi(tasks[0]["id"].as_string().c_str());
+    store->getPlayer()->energy = 8;
+    wardrobe = ClothesScene::create_with_type(1, 1, 1);
+    stage().replace_scene(Scene::with(wardrobe));
+    frames(2);
+
+    wardrobe->startCallBack();
+    ASSERT_EQ(cids(), std::vector{403});
+    post(reply_name(403));
+    EXPECT_EQ(cids(), std::vector{403}) << "energy is short";
+
+    store->getPlayer()->energy = 9;
+    try_first_card();  // A diamond top that she does not own.
+    wardrobe->buyCallBack();
+    ASSERT_EQ(cids(), (std::vector{403, 403}));
+    store->getClothes()->update_clothes(json("[31011]"));
+    post(reply_name(403));
+    ASSERT_EQ(cids(), (std::vector{403, 403, 603}));
+    EXPECT_NE(http->sent.back().body.find(fmt::format(R"("id":{})", task)), std::string::npos)
+        << http->sent.back().body;
+}
+
+TEST_F(Wardrobe, EverySaveOfATrystGoesOnToTheTryst) {
+    wardrobe = ClothesScene::create_with_tryst("hint");
+    stage().replace_scene(Scene::with(wardrobe));
+    frames(2);
+    try_first_card();
+    wardrobe->buyCallBack();
+    ASSERT_EQ(cids(), std::vector{403});
+    store->getClothes()->update_clothes(json("[31011]"));
+    post(reply_name(403));
+    EXPECT_EQ(cids(), (std::vector{403, 623}));
 }
 
 TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnStopsTheBlink) {
