@@ -186,27 +186,29 @@ TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
     ASSERT_EQ(cids(), (std::vector{403, 605}));
     EXPECT_NE(http->sent.back().body.find(R"("flag":1)"), std::string::npos) << http->sent.back().body;
     post(reply_name(605));
-    EXPECT_FALSE(store->getTaskGameBool6()) << "a later wardrobe must not report the task again";
-    EXPECT_EQ(store->getTaskGameIndex6(), 0);
+    EXPECT_TRUE(store->getTaskGameBool6()) << "the next task dialogue clears it";
+    EXPECT_EQ(store->getTaskGameIndex6(), 1);
 }
 
-TEST_F(Wardrobe, LetsSaveBePressedAgainAfterItStopped) {
+TEST_F(Wardrobe, ASavePressStaysOffUntilTheNextTapInTheList) {
     store->getPlayer()->diam = 0;
     ClothesScene& scene = open(2);
     try_first_card();
     scene.saveCallBack();
     EXPECT_TRUE(cids().empty()) << "diamonds are short";
-    EXPECT_TRUE(scene.save_button()->is_enabled());
+    EXPECT_FALSE(scene.save_button()->is_enabled()) << "a save that stops leaves the button off";
+    scene.tuoguangConfirmCallBack();
+    EXPECT_FALSE(scene.save_button()->is_enabled()) << "taking everything off is not a tap in the list";
 
+    try_first_card();
+    EXPECT_TRUE(scene.save_button()->is_enabled());
     store->getPlayer()->diam = 100;
     scene.saveCallBack();
     ASSERT_EQ(cids(), std::vector{403});
+    EXPECT_FALSE(scene.save_button()->is_enabled());
     store->getClothes()->update_clothes(json("[31011]"));
     post(reply_name(403));
     EXPECT_FALSE(scene.save_button()->is_enabled()) << "saved as it is";
-
-    scene.tuoguangConfirmCallBack();
-    EXPECT_TRUE(scene.save_button()->is_enabled()) << "the stripped outfit may be saved";
 }
 
 TEST_F(Wardrobe, TheTutorialLeavesOnceAndIgnoresTheBackKeyWhileTryingOn) {
