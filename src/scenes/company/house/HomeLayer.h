@@ -40,6 +40,8 @@ public:
     bool is_list_open() const { return list_open; }
     /// The selected house's entry in the template, or null.
     Value selected_house() const;
+    /// The "id" of the selected house in the template.
+    int selected_id() const;
 
 protected:
     void on_back() override;
