@@ -73,7 +73,7 @@ TEST_F(HouseScreens, AnOrdinaryPiecePastTheBottomIsOneMissAFrame) {
     EXPECT_EQ(game->falling().size(), 1u);
 }
 
-TEST_F(HouseScreens, ATiltThatCutsASquashShortGivesTheBoxItsShapeBack) {
+TEST_F(HouseScreens, ATiltThatCutsASquashShortLeavesTheBoxAsItIsAndSquashesNoMore) {
     auto* game = scene->add(LiveAiXin::create());
     frames(1);
     Sprite* box = game->box_sprite();
@@ -81,15 +81,16 @@ TEST_F(HouseScreens, ATiltThatCutsASquashShortGivesTheBoxItsShapeBack) {
     game->drop(1, at);
     game->checkForCollision();
     frames(3);
-    EXPECT_NE(box->scale_y(), 1.0f);
+    const float squashed = box->scale_y();
+    EXPECT_NE(squashed, 1.0f);
     game->setplayerPositionX(4);
-    EXPECT_FLOAT_EQ(box->scale_x(), 1);
-    EXPECT_FLOAT_EQ(box->scale_y(), 1);
     frames(10);
+    EXPECT_FLOAT_EQ(box->scale_y(), squashed) << "the tilt stopped the squash where it was";
     game->drop(1, box->position());
     game->checkForCollision();
-    frames(3);
-    EXPECT_NE(box->scale_y(), 1.0f) << "the next catch squashes it again";
+    frames(10);
+    EXPECT_FLOAT_EQ(box->scale_y(), squashed) << "no squash plays again";
+    EXPECT_EQ(game->score(), 2);
 }
 
 TEST_F(HouseScreens, ASquashLeftToItselfEndsInShapeAndLetsTheNextCatchSquash) {
