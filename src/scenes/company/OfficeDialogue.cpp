@@ -121,7 +121,7 @@ void OfficeDialogue::addButton() {
 }
 
 void OfficeDialogue::init(const Value& line) {
-    saidText = line["said"].as_string();
+    saidText = line_text(line, "said");
     contentLength = company::character_count(saidText);
 }
 
@@ -130,8 +130,9 @@ std::string OfficeDialogue::getContentByLength(int n) const {
 }
 
 void OfficeDialogue::creat_Man(float x, float y, float scale) {
-    face = company::stage_heroine(*man_holder, figure_anchor(), {x, y}, scale, currentLine["Expression_1"].as_int());
-    if (face && currentLine["Expression_1"].as_int() != 0) man_holder->set_z(kSpeakingDepth);
+    face =
+        company::stage_heroine(*man_holder, figure_anchor(), {x, y}, scale, line_number(currentLine, "Expression_1"));
+    if (face && line_number(currentLine, "Expression_1") != 0) man_holder->set_z(kSpeakingDepth);
 }
 
 void OfficeDialogue::initClothes() {
@@ -149,11 +150,11 @@ void OfficeDialogue::initClothes() {
 
 void OfficeDialogue::creat_Man2(float x, float y, float scale) {
     if (!has_second()) return;
-    const std::string who = currentLine["zishi_1"].as_string();
+    const std::string who = line_text(currentLine, "zishi_1");
     auto pose = Sprite::create(pose_picture(who));
     pose->set_scale(scale);
     auto* shown = man2_holder->add_at(pose, {x, y}, {}, kPoseTag);
-    const int expression = currentLine["Expression_2"].as_int();
+    const int expression = line_number(currentLine, "Expression_2");
     if (expression == 0) return;
     const Vec2 place = company::expression_place(std::atoi(who.c_str()), shown->size());
     shown->add_at(Sprite::create(fmt::format("{}{}.png", kExpressions, expression)), place, {}, kExpression2Tag);
@@ -169,8 +170,8 @@ void OfficeDialogue::init_Man() {
         man_holder->run(act::together({act::move_by(0.4f, {250, -100}), act::scale_to(0.4f, 1)}));
         if (has_second()) {
             man2_holder
-                ->add_at(Sprite::create(pose_picture(currentLine["zishi_1"].as_string())), {W() / 2 - 1150, H() / 2},
-                         {}, kPoseTag)
+                ->add_at(Sprite::create(pose_picture(line_text(currentLine, "zishi_1"))), {W() / 2 - 1150, H() / 2}, {},
+                         kPoseTag)
                 ->run(act::sequence({act::delay(0.5f), act::together({act::move_to(0.4f, {W() / 2 - 160, 0.45f * H()}),
                                                                       act::scale_to(0.4f, 0.9f)})}));
         }
@@ -209,7 +210,7 @@ void OfficeDialogue::dialogueControl(float) {
         return;
     }
     removeMan();
-    recordLabel(currentLine["name"].as_string(), currentLine["said"].as_string());
+    recordLabel(line_text(currentLine, "name"), line_text(currentLine, "said"));
     cancel(&OfficeDialogue::logic);
     busy = true;
     emptyLabel();
@@ -233,7 +234,7 @@ void OfficeDialogue::logic(float) {
     busy = false;
     cancel(&OfficeDialogue::logic);
     if (!fastForwardOn) openTouch();
-    const std::string name = currentLine["name"].as_string();
+    const std::string name = line_text(currentLine, "name");
     name_plate->set_visible(!name.empty());
     name_label->set_text(name);
     const int k = shownLength;
@@ -249,7 +250,7 @@ void OfficeDialogue::logic(float) {
         return;
     }
     text_label->set_text(saidText);
-    if (is_end(currentLine["next"].as_int())) {
+    if (is_end(line_number(currentLine, "next"))) {
         start_button->set_visible(true);
         if (store().current_guide_step() == kGuideStartStep) post(notify::kGuideQuan);
     } else if (!quanShown) {
@@ -276,7 +277,7 @@ bool OfficeDialogue::on_touch_began(const Touch& touch) {
 void OfficeDialogue::getIndex(float) {
     ring->set_visible(false);
     quanShown = false;
-    nextIndex = currentLine["next"].as_int();
+    nextIndex = line_number(currentLine, "next");
     if (is_end(nextIndex)) {
         end_reached(nextIndex);
         return;
@@ -335,7 +336,7 @@ void OfficeDialogue::kuaijinCallBack() {
     fastForwardOn = true;
     touchOn = false;
     fast_toggle->set_index(1);
-    nextIndex = currentLine["next"].as_int();
+    nextIndex = line_number(currentLine, "next");
     shownLength = contentLength;
     cancel(&OfficeDialogue::logic);
     after(kTick, &OfficeDialogue::logic);

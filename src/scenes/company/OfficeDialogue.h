@@ -5,8 +5,10 @@
 // what the end of the lines does and where back and start go.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "scenes/company/DialogueStaging.h"
 #include "ui/common/BaseScene.h"
@@ -26,6 +28,13 @@ public:
 
     /// Whether a "next" ends the lines rather than naming another.
     static bool is_end(int next) { return next >= -6 && next <= -1; }
+    /// A line's field as text: the dialogue tables hold texts only, and a value of another kind reads as empty.
+    static std::string line_text(const Value& line, std::string_view key) {
+        const Value& value = line[key];
+        return value.is_string() ? value.as_string() : std::string();
+    }
+    /// A line's field as a decimal number written as text; 0 when it is not a text.
+    static int line_number(const Value& line, std::string_view key) { return std::atoi(line_text(line, key).c_str()); }
 
     void on_enter() override;
     void on_exit_transition_start() override;
@@ -66,8 +75,8 @@ protected:
     /// character leaves as the girl alone does, her walk back only when `walk_back_alone`.
     void play_leaving(std::function<void()> done, bool walk_back_alone);
 
-    int states() const { return currentLine["states"].as_int(); }
-    bool has_second() const { return currentLine["zishi_1"].as_string().size() >= 2; }
+    int states() const { return line_number(currentLine, "states"); }
+    bool has_second() const { return line_text(currentLine, "zishi_1").size() >= 2; }
 
     /// The position in `lines_` of the line that a "next" names; outside the array when there is none.
     virtual int line_position(int next) const = 0;

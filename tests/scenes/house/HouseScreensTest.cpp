@@ -175,6 +175,19 @@ TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
     EXPECT_TRUE(shows_picture(dialogue, "btn_start.png"));
 }
 
+TEST_F(HouseScreens, AMysteryLineValueThatIsNotATextReadsAsEmpty) {
+    // A numeric "said" is no text, and a numeric "next" is no line number: 0 names the first line again.
+    const Value lines = Value::array({Value::dict({{"said", 42}, {"name", 7}, {"states", "1"}, {"next", -1}})});
+    auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));
+    EXPECT_EQ(dialogue->getContentLength(), 0);
+    pass(1.2f);
+    EXPECT_FALSE(find_text(dialogue, "42"));
+    EXPECT_FALSE(find_text(dialogue, "7"));
+    tap({320, 600});
+    pass(1);
+    EXPECT_FALSE(shows_picture(dialogue, "btn_start.png")) << "the line leads back to itself";
+}
+
 TEST_F(HouseScreens, TheMysteryFigureRegistersNothingForTheBlink) {
     DisplayManager::Inst()->stopBlink();
     const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "-1"}}),
