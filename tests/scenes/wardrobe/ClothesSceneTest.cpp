@@ -211,14 +211,14 @@ TEST_F(Wardrobe, ASavePressStaysOffUntilTheNextTapInTheList) {
     EXPECT_FALSE(scene.save_button()->is_enabled()) << "saved as it is";
 }
 
-TEST_F(Wardrobe, TheTutorialLeavesOnceAndIgnoresTheBackKeyWhileTryingOn) {
+TEST_F(Wardrobe, TheTutorialLeavesOnceAndStaysOnTheBackKeyWhileTryingOn) {
     store->getPlayer()->setGuide(4);
     ClothesScene& scene = open(2);
     try_first_card();
     try_first_card();
     EXPECT_EQ(working()[3].as_int(), 31011) << "the tutorial's tap only puts on";
     scene.on_back();
-    EXPECT_EQ(working()[3].as_int(), 31011) << "the press is ignored";
+    EXPECT_EQ(working()[3].as_int(), 31021) << "the try-on is dropped, and the scene stays";
     EXPECT_EQ(shell->hubs, 0);
     stage().clear();
     frames(1);
