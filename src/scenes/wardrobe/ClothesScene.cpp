@@ -228,8 +228,6 @@ void ClothesScene::on_back() {
         backKeyCount = 0;
         return;
     }
-    // At this tutorial step the overlay waits for a tap of its own, and a way out would leave it blocking the next
-    // screen.
     backCallBack();
 }
 
