@@ -152,6 +152,20 @@ TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
     EXPECT_EQ(house->selected_house()["id"].as_string(), "1");
 }
 
+TEST_F(HouseScreens, ATapInTheListShowsTheSelectedEntrysOwnHouse) {
+    HomeComp& home = *DataManager::Inst()->getHome();
+    home.init_house_template(*JsonValue::parse(
+        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "3", "cost_type": 2, "cost_value": 9}})"));
+    home.replace_home_info(*JsonValue::parse(R"({"cur_house": "1", "houses": ["1"], "scores": {}})"));
+    auto* house = scene->add(HomeLayer::create());
+    frames(1);
+    DataManager::Inst()->setHouseIndex(1);
+    post(notify::kHomeUpdataBg);
+    EXPECT_TRUE(shows_picture(house, "house_3.png"));
+    EXPECT_FALSE(shows_picture(house, "house_2.png"));
+    EXPECT_TRUE(find_text(house, "田園風光"));
+}
+
 TEST_F(HouseScreens, TheHouseFigureWearsTheWholeBagAndBlinksWithHerOwnMakeup) {
     ConfigManager::Inst()->config();
     OutfitDictionary& worn = DataManager::Inst()->getClothes()->MyClothesTemp();

@@ -104,8 +104,9 @@ bool HomeLayer::init() {
     // An empty or unknown current house shows the first one.
     const int count = store().getHome()->getHouseTemplate().size();
     const int current = std::atoi(store().getHome()->getCurHouse().c_str());
-    store().setHouseIndex(current >= 1 && current <= count ? current - 1 : 0);
-    show_house_picture();
+    const bool known = current >= 1 && current <= count;
+    store().setHouseIndex(known ? current - 1 : 0);
+    show_house_picture(known ? current : selected_id());
     creat_View();
     creat_Man();
     initClothes();
@@ -125,9 +126,8 @@ int HomeLayer::selected_id() const {
     return house.is_null() ? store().getHouseIndex() + 1 : house["id"].as_int();
 }
 
-void HomeLayer::show_house_picture() {
+void HomeLayer::show_house_picture(int id) {
     remove_child(kBackgroundTag);
-    const int id = selected_id();
     add_at(Sprite::create(fmt::format("res/pic/house/house_{}.png", id)), {W() / 2, H() / 2}, 0, kBackgroundTag);
 }
 
@@ -298,7 +298,7 @@ bool HomeLayer::on_touch_began(const Touch& touch) {
 }
 
 void HomeLayer::updataBg() {
-    show_house_picture();
+    show_house_picture(selected_id());
     title_label->set_text(house::house_name(selected_id()));
 }
 

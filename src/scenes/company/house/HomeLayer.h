@@ -52,7 +52,7 @@ private:
     void creat_game_buttons();
     void creat_Man();
     void initClothes();
-    void show_house_picture();
+    void show_house_picture(int id);
     void updataBg();
     void _huanzhuangCallBack();
     void _500CallBack();
