@@ -33,6 +33,15 @@ protected:
         }
         return false;
     }
+    /// The house screen over this house template and home record.
+    HomeLayer* open_house(const char* houses, const char* home) {
+        HomeComp& store = *DataManager::Inst()->getHome();
+        store.init_house_template(*JsonValue::parse(houses));
+        store.replace_home_info(*JsonValue::parse(home));
+        auto* house = scene->add(HomeLayer::create());
+        frames(1);
+        return house;
+    }
     template <class T>
     static bool running(Node* node) {
         if (dynamic_cast<T*>(node)) return true;
@@ -140,12 +149,9 @@ TEST_F(HouseScreens, AFadingCatLetsTheTapThroughToTheNextOne) {
 }
 
 TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
-    HomeComp& home = *DataManager::Inst()->getHome();
-    home.init_house_template(*JsonValue::parse(
-        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "2", "cost_type": 2, "cost_value": 9}})"));
-    home.replace_home_info(*JsonValue::parse(R"({"cur_house": "7", "houses": ["1"], "scores": {}})"));
-    auto* house = scene->add(HomeLayer::create());
-    frames(1);
+    auto* house = open_house(
+        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "2", "cost_type": 2, "cost_value": 9}})",
+        R"({"cur_house": "7", "houses": ["1"], "scores": {}})");
     EXPECT_EQ(DataManager::Inst()->getHouseIndex(), 0);
     EXPECT_TRUE(shows_picture(house, "house_1.png"));
     EXPECT_TRUE(find_text(house, "歐式風情"));
@@ -153,12 +159,9 @@ TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
 }
 
 TEST_F(HouseScreens, ATapInTheListShowsTheSelectedEntrysOwnHouse) {
-    HomeComp& home = *DataManager::Inst()->getHome();
-    home.init_house_template(*JsonValue::parse(
-        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "3", "cost_type": 2, "cost_value": 9}})"));
-    home.replace_home_info(*JsonValue::parse(R"({"cur_house": "1", "houses": ["1"], "scores": {}})"));
-    auto* house = scene->add(HomeLayer::create());
-    frames(1);
+    auto* house = open_house(
+        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "3", "cost_type": 2, "cost_value": 9}})",
+        R"({"cur_house": "1", "houses": ["1"], "scores": {}})");
     DataManager::Inst()->setHouseIndex(1);
     post(notify::kHomeUpdataBg);
     EXPECT_TRUE(shows_picture(house, "house_3.png"));
