@@ -51,6 +51,8 @@ void BuildingView::on_enter() {
                        .build = [this](Node& cell, int shown) { build_row(cell, visual(shown)); }};
     auto table = UnreusedTableView::create(std::move(source), {kTableWidth, height});
     table->setEageBounched(false);
+    // A touch on a floor is the table's alone: the building picture under the panel must not take it as a tap.
+    table->set_swallows_touches(true);
     table->on_tap = [this](int shown) { touch_row(visual(shown)); };
     table->set_position({(W() - kRowWidth) / 2, 0.075f * H()});
     table_view = add(table, 1);

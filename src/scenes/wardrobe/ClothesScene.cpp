@@ -228,9 +228,6 @@ void ClothesScene::on_back() {
         backKeyCount = 0;
         return;
     }
-    // At this tutorial step the overlay waits for a tap of its own, and a way out would leave it blocking the next
-    // screen.
-    if (store()->current_guide_step() == kGuideTryOnStep) return;
     backCallBack();
 }
 

@@ -186,7 +186,8 @@ private:
     int backKeyCount = 0;
     bool leaving = false;
     std::string purchaseLog;
-    /// Diamond and fragment items that the save on its way buys, for the clothes-buying extra task.
+    /// Diamond and fragment items that the save on its way buys, for the clothes-buying extra task. Counted when the
+    /// save goes through, so that prices shown while trying clothes on are not reported as clothes bought.
     int pendingBought = 0;
 };
 

@@ -49,8 +49,6 @@ void ClothesScene::buyCallBack() {
     if (store->current_guide_step() == kGuideBuyStep) post(notify::kCloseSwallowEnabled);
     ClothesComp* clothes = store->getClothes();
     if (!wardrobe::wears_unowned(clothes->MyClothesTemp(), *clothes)) return toast("沒有可購買的衣飾!");
-    // A buy is not a start: its save reply must not go on to submit the challenge.
-    startRequested = false;
     purchaseMode = PurchaseMode::Buy;
     saveClothesMethods();
 }

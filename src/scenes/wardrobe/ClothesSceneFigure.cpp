@@ -364,8 +364,6 @@ void ClothesScene::tuoguangConfirmCallBack() {
     creat_Man();
     initClothes();
     update_locked_notice();
-    // Save again after taking everything off.
-    updataSaveItemStatus();
 }
 
 }  // namespace vardel

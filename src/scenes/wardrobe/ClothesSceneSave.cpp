@@ -117,8 +117,6 @@ bool ClothesScene::send_back(SendBackFlow flow) {
     post(notify::kButtonStatus);
     post(notify::kCreatMoney);
     if (itemList) itemList->clothesUpdateTableCell();
-    // What is left may be saved at once.
-    updataSaveItemStatus();
     return true;
 }
 
@@ -128,7 +126,6 @@ void ClothesScene::pay_and_save(SendBackFlow flow) {
     const bool affordable =
         player.coin >= haveEnoughCoin() && player.diam >= haveEnoughGold() && fragments >= haveEnoughDebris();
     if (!affordable) {
-        updataSaveItemStatus();
         if (player.diam < haveEnoughGold()) return ask("鑽石不夠,是否儲值?", OV_BUTTON_TYPE::NeedDiamonds);
         if (player.coin < haveEnoughCoin()) return ask("金幣不夠,是否儲值?", OV_BUTTON_TYPE::NeedCoins);
         if (fragments < haveEnoughDebris()) toast("碎片不夠");
@@ -151,8 +148,6 @@ void ClothesScene::pay_and_save(SendBackFlow flow) {
         startRequested = true;
     }
     show_wait();
-    // The wait overlay holds every touch until the reply; a refused save may then be pressed again.
-    updataSaveItemStatus();
     const OutfitDictionary& suit = store()->getClothes()->MyClothesTemp();
     if (current_mode() == Mode::Duel) {
         NetManager::Inst()->save_competition_dress_405(suit);
@@ -172,17 +167,18 @@ void ClothesScene::Http_Finished_401() {
     }
     pendingBought = 0;
 
-    const bool started = std::exchange(startRequested, false);
+    // A start stays asked for as long as the scene lives: a later save, such as a buy after the energy box, goes on
+    // with the challenge.
     switch (current_mode()) {
         case Mode::Task:
-            if (started) {
+            if (startRequested) {
                 go_fitting_room();
             } else {
                 end_wait();
             }
             break;
         case Mode::Mystery:
-            if (started) {
+            if (startRequested) {
                 show_wait();
                 NetManager::Inst()->commit_mystery_613(mysteryCategory);
             } else {
@@ -190,11 +186,7 @@ void ClothesScene::Http_Finished_401() {
             }
             break;
         case Mode::Tryst:
-            if (started) {
-                NetManager::Inst()->start_tryst_task_623();
-            } else {
-                end_wait();
-            }
+            NetManager::Inst()->start_tryst_task_623();
             break;
         default:
             end_wait();
@@ -208,8 +200,6 @@ void ClothesScene::Http_Finished_401() {
     post(notify::kUpdataMoney);
     if (itemList) itemList->clothesUpdateTableCell();
     if (shown == PurchaseMode::Buy) return create_buySuccess();
-    // Saved as it is: nothing to save again until the outfit changes.
-    if (saveItem) saveItem->set_enabled(false);
     toast("保存成功!");
 }
 
@@ -239,7 +229,6 @@ void ClothesScene::Http_Finished_603(const Value& result) {
     store()->onCompleted(store()->getTaskSource()[taskNumber - 1]["id"].as_string());
     log_info("task rated {} stars: {} coins, {} energy, clothes {}, level up {}", rating, coin, energy, clothes,
              levelup);
-    end_wait();
     stage().replace_scene(Scene::with(TaskSettlementLayer2::create(rating, coin, energy, clothes, levelup)), 0.6f);
 }
 
@@ -247,16 +236,12 @@ void ClothesScene::_605CallBack() {
     end_wait();
     backKeyCount = 0;
     store()->setClothesBool(false);
-    // The extra task is over: a later wardrobe must not report it again.
-    store()->setTaskGameBool6(false);
-    store()->setTaskGameIndex6(0);
     stage().replace_scene(Scene::with(TaskScene::create(false)), 0.6f);
 }
 
 void ClothesScene::after_commit_mystery_613(const Value& result) {
     log_info("mystery rated {} stars: {} coins, {} energy", result["rating"].as_int(), result["coin"].as_int(),
              result["energy"].as_int());
-    end_wait();
     stage().replace_scene(Scene::with(TaskSettlementLayer2::create(result["rating"].as_int(), result["coin"].as_int(),
                                                                    result["energy"].as_int())),
                           0.6f);

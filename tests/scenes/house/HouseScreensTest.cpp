@@ -33,6 +33,15 @@ protected:
         }
         return false;
     }
+    /// The house screen over this house template and home record.
+    HomeLayer* open_house(const char* houses, const char* home) {
+        HomeComp& store = *DataManager::Inst()->getHome();
+        store.init_house_template(*JsonValue::parse(houses));
+        store.replace_home_info(*JsonValue::parse(home));
+        auto* house = scene->add(HomeLayer::create());
+        frames(1);
+        return house;
+    }
     template <class T>
     static bool running(Node* node) {
         if (dynamic_cast<T*>(node)) return true;
@@ -73,7 +82,7 @@ TEST_F(HouseScreens, AnOrdinaryPiecePastTheBottomIsOneMissAFrame) {
     EXPECT_EQ(game->falling().size(), 1u);
 }
 
-TEST_F(HouseScreens, ATiltThatCutsASquashShortGivesTheBoxItsShapeBack) {
+TEST_F(HouseScreens, ATiltThatCutsASquashShortLeavesTheBoxAsItIsAndSquashesNoMore) {
     auto* game = scene->add(LiveAiXin::create());
     frames(1);
     Sprite* box = game->box_sprite();
@@ -81,15 +90,16 @@ TEST_F(HouseScreens, ATiltThatCutsASquashShortGivesTheBoxItsShapeBack) {
     game->drop(1, at);
     game->checkForCollision();
     frames(3);
-    EXPECT_NE(box->scale_y(), 1.0f);
+    const float squashed = box->scale_y();
+    EXPECT_NE(squashed, 1.0f);
     game->setplayerPositionX(4);
-    EXPECT_FLOAT_EQ(box->scale_x(), 1);
-    EXPECT_FLOAT_EQ(box->scale_y(), 1);
     frames(10);
+    EXPECT_FLOAT_EQ(box->scale_y(), squashed) << "the tilt stopped the squash where it was";
     game->drop(1, box->position());
     game->checkForCollision();
-    frames(3);
-    EXPECT_NE(box->scale_y(), 1.0f) << "the next catch squashes it again";
+    frames(10);
+    EXPECT_FLOAT_EQ(box->scale_y(), squashed) << "no squash plays again";
+    EXPECT_EQ(game->score(), 2);
 }
 
 TEST_F(HouseScreens, ASquashLeftToItselfEndsInShapeAndLetsTheNextCatchSquash) {
@@ -139,16 +149,24 @@ TEST_F(HouseScreens, AFadingCatLetsTheTapThroughToTheNextOne) {
 }
 
 TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
-    HomeComp& home = *DataManager::Inst()->getHome();
-    home.init_house_template(*JsonValue::parse(
-        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "2", "cost_type": 2, "cost_value": 9}})"));
-    home.replace_home_info(*JsonValue::parse(R"({"cur_house": "7", "houses": ["1"], "scores": {}})"));
-    auto* house = scene->add(HomeLayer::create());
-    frames(1);
+    auto* house = open_house(
+        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "2", "cost_type": 2, "cost_value": 9}})",
+        R"({"cur_house": "7", "houses": ["1"], "scores": {}})");
     EXPECT_EQ(DataManager::Inst()->getHouseIndex(), 0);
     EXPECT_TRUE(shows_picture(house, "house_1.png"));
     EXPECT_TRUE(find_text(house, "歐式風情"));
     EXPECT_EQ(house->selected_house()["id"].as_string(), "1");
+}
+
+TEST_F(HouseScreens, ATapInTheListShowsTheSelectedEntrysOwnHouse) {
+    auto* house = open_house(
+        R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "3", "cost_type": 2, "cost_value": 9}})",
+        R"({"cur_house": "1", "houses": ["1"], "scores": {}})");
+    DataManager::Inst()->setHouseIndex(1);
+    post(notify::kHomeUpdataBg);
+    EXPECT_TRUE(shows_picture(house, "house_3.png"));
+    EXPECT_FALSE(shows_picture(house, "house_2.png"));
+    EXPECT_TRUE(find_text(house, "田園風光"));
 }
 
 TEST_F(HouseScreens, TheHouseFigureWearsTheWholeBagAndBlinksWithHerOwnMakeup) {
@@ -172,6 +190,19 @@ TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
     tap({320, 600});
     pass(1);
     EXPECT_TRUE(shows_picture(dialogue, "btn_start.png"));
+}
+
+TEST_F(HouseScreens, AMysteryLineValueThatIsNotATextReadsAsEmpty) {
+    // A numeric "said" is no text, and a numeric "next" is no line number: 0 names the first line again.
+    const Value lines = Value::array({Value::dict({{"said", 42}, {"name", 7}, {"states", "1"}, {"next", -1}})});
+    auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));
+    EXPECT_EQ(dialogue->getContentLength(), 0);
+    pass(1.2f);
+    EXPECT_FALSE(find_text(dialogue, "42"));
+    EXPECT_FALSE(find_text(dialogue, "7"));
+    tap({320, 600});
+    pass(1);
+    EXPECT_FALSE(shows_picture(dialogue, "btn_start.png")) << "the line leads back to itself";
 }
 
 TEST_F(HouseScreens, TheMysteryFigureRegistersNothingForTheBlink) {

@@ -1,6 +1,7 @@
 // The wardrobe on a stage over the sample resources, with the requests that it sends kept instead of sent.
 #include "scenes/wardrobe/ClothesScene.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -185,37 +186,39 @@ TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
     ASSERT_EQ(cids(), (std::vector{403, 605}));
     EXPECT_NE(http->sent.back().body.find(R"("flag":1)"), std::string::npos) << http->sent.back().body;
     post(reply_name(605));
-    EXPECT_FALSE(store->getTaskGameBool6()) << "a later wardrobe must not report the task again";
-    EXPECT_EQ(store->getTaskGameIndex6(), 0);
+    EXPECT_TRUE(store->getTaskGameBool6()) << "the next task dialogue clears it";
+    EXPECT_EQ(store->getTaskGameIndex6(), 1);
 }
 
-TEST_F(Wardrobe, LetsSaveBePressedAgainAfterItStopped) {
+TEST_F(Wardrobe, ASavePressStaysOffUntilTheNextTapInTheList) {
     store->getPlayer()->diam = 0;
     ClothesScene& scene = open(2);
     try_first_card();
     scene.saveCallBack();
     EXPECT_TRUE(cids().empty()) << "diamonds are short";
-    EXPECT_TRUE(scene.save_button()->is_enabled());
+    EXPECT_FALSE(scene.save_button()->is_enabled()) << "a save that stops leaves the button off";
+    scene.tuoguangConfirmCallBack();
+    EXPECT_FALSE(scene.save_button()->is_enabled()) << "taking everything off is not a tap in the list";
 
+    try_first_card();
+    EXPECT_TRUE(scene.save_button()->is_enabled());
     store->getPlayer()->diam = 100;
     scene.saveCallBack();
     ASSERT_EQ(cids(), std::vector{403});
+    EXPECT_FALSE(scene.save_button()->is_enabled());
     store->getClothes()->update_clothes(json("[31011]"));
     post(reply_name(403));
     EXPECT_FALSE(scene.save_button()->is_enabled()) << "saved as it is";
-
-    scene.tuoguangConfirmCallBack();
-    EXPECT_TRUE(scene.save_button()->is_enabled()) << "the stripped outfit may be saved";
 }
 
-TEST_F(Wardrobe, TheTutorialLeavesOnceAndIgnoresTheBackKeyWhileTryingOn) {
+TEST_F(Wardrobe, TheTutorialLeavesOnceAndStaysOnTheBackKeyWhileTryingOn) {
     store->getPlayer()->setGuide(4);
     ClothesScene& scene = open(2);
     try_first_card();
     try_first_card();
     EXPECT_EQ(working()[3].as_int(), 31011) << "the tutorial's tap only puts on";
     scene.on_back();
-    EXPECT_EQ(working()[3].as_int(), 31011) << "the press is ignored";
+    EXPECT_EQ(working()[3].as_int(), 31021) << "the try-on is dropped, and the scene stays";
     EXPECT_EQ(shell->hubs, 0);
     stage().clear();
     frames(1);
@@ -228,6 +231,44 @@ TEST_F(Wardrobe, TheTutorialLeavesOnceAndIgnoresTheBackKeyWhileTryingOn) {
     post(reply_name(905));
     post(notify::kGuideBackCallBack);
     EXPECT_EQ(shell->hubs, 1);
+}
+
+TEST_F(Wardrobe, AStartStopsAtTheEnergyBoxAndALaterBuyGoesOnWithTheTask) {
+    const Value& tasks = ConfigManager::Inst()->mission();
+    ASSERT_FALSE(tasks.empty());
+    store->setTaskSource(Value::array({tasks[0]}));
+    const int task = std::atoi(tasks[0]["id"].as_string().c_str());
+    store->getPlayer()->energy = 8;
+    wardrobe = ClothesScene::create_with_type(1, 1, 1);
+    stage().replace_scene(Scene::with(wardrobe));
+    frames(2);
+
+    wardrobe->startCallBack();
+    ASSERT_EQ(cids(), std::vector{403});
+    post(reply_name(403));
+    EXPECT_EQ(cids(), std::vector{403}) << "energy is short";
+
+    store->getPlayer()->energy = 9;
+    try_first_card();  // A diamond top that she does not own.
+    wardrobe->buyCallBack();
+    ASSERT_EQ(cids(), (std::vector{403, 403}));
+    store->getClothes()->update_clothes(json("[31011]"));
+    post(reply_name(403));
+    ASSERT_EQ(cids(), (std::vector{403, 403, 603}));
+    EXPECT_NE(http->sent.back().body.find(fmt::format(R"("id":{})", task)), std::string::npos)
+        << http->sent.back().body;
+}
+
+TEST_F(Wardrobe, EverySaveOfATrystGoesOnToTheTryst) {
+    wardrobe = ClothesScene::create_with_tryst("hint");
+    stage().replace_scene(Scene::with(wardrobe));
+    frames(2);
+    try_first_card();
+    wardrobe->buyCallBack();
+    ASSERT_EQ(cids(), std::vector{403});
+    store->getClothes()->update_clothes(json("[31011]"));
+    post(reply_name(403));
+    EXPECT_EQ(cids(), (std::vector{403, 623}));
 }
 
 TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnStopsTheBlink) {

@@ -24,7 +24,7 @@ constexpr GHOSTTYPE kTapOrder[] = {GHOSTTYPE::Big, GHOSTTYPE::Fading, GHOSTTYPE:
 
 Ref<GhostSystem> GhostSystem::create() {
     auto layer = make<GhostSystem>();
-    // The first draws are made and thrown away, as the game always did.
+    // The layer's first four draws of a kind are made and thrown away.
     for (int i = 0; i < 4; ++i) rand_ghosttype();
     return layer;
 }

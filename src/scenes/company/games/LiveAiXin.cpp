@@ -95,10 +95,8 @@ void LiveAiXin::on_tilt(Vec2 gravity) {
 }
 
 void LiveAiXin::setplayerPositionX(float dx) {
+    // This also cuts a running squash short; the box then keeps its shape of that moment and squashes no more.
     box->stop_actions();
-    // A tilt may cut a squash short: the box takes its shape back, and the next catch may squash it again.
-    box->set_scale(1);
-    squash_ready = true;
     const float half = box->width() / 2;
     const float target = std::clamp(box->x() + dx, half, W() - half);
     if (target > half && target < W() - half) box->run(act::move_by(0.1f, {dx, 0}));

@@ -104,8 +104,9 @@ bool HomeLayer::init() {
     // An empty or unknown current house shows the first one.
     const int count = store().getHome()->getHouseTemplate().size();
     const int current = std::atoi(store().getHome()->getCurHouse().c_str());
-    store().setHouseIndex(current >= 1 && current <= count ? current - 1 : 0);
-    show_house_picture();
+    const bool known = current >= 1 && current <= count;
+    store().setHouseIndex(known ? current - 1 : 0);
+    show_house_picture(known ? current : selected_id());
     creat_View();
     creat_Man();
     initClothes();
@@ -120,9 +121,13 @@ Value HomeLayer::selected_house() const {
     return houses[index];
 }
 
-void HomeLayer::show_house_picture() {
+int HomeLayer::selected_id() const {
+    const Value house = selected_house();
+    return house.is_null() ? store().getHouseIndex() + 1 : house["id"].as_int();
+}
+
+void HomeLayer::show_house_picture(int id) {
     remove_child(kBackgroundTag);
-    const int id = store().getHouseIndex() + 1;
     add_at(Sprite::create(fmt::format("res/pic/house/house_{}.png", id)), {W() / 2, H() / 2}, 0, kBackgroundTag);
 }
 
@@ -141,7 +146,7 @@ void HomeLayer::creat_View() {
     add(Menu::at_origin({back}), 15);
 
     auto plate = Sprite::create("res/pic/house/house_titleDi.png");
-    title_label = plate->add_at(Label::create(house::house_name(store().getHouseIndex() + 1), ui_font(28), kWhite,
+    title_label = plate->add_at(Label::create(house::house_name(selected_id()), ui_font(28), kWhite,
                                               {0.8f * plate->width(), 28}, HAlign::Centre, VAlign::Centre),
                                 plate->at(0.5f, 0.47f));
     add_at(plate, {0.5f * W(), 0.93f * H()}, 15);
@@ -233,6 +238,7 @@ void HomeLayer::on_exit_transition_start() {
 }
 
 void HomeLayer::on_exit() {
+    stop_observing();
     cancel_timers();
     pictures().purge_unused();
     BaseScene::on_exit();
@@ -280,7 +286,6 @@ void HomeLayer::openButton(float) {
 }
 
 bool HomeLayer::on_touch_began(const Touch& touch) {
-    BaseScene::on_touch_began(touch);
     // Until the list is first opened the buttons alone take touches.
     if (!touchOn) return false;
     if (!list_open) return true;
@@ -293,8 +298,8 @@ bool HomeLayer::on_touch_began(const Touch& touch) {
 }
 
 void HomeLayer::updataBg() {
-    show_house_picture();
-    title_label->set_text(house::house_name(store().getHouseIndex() + 1));
+    show_house_picture(selected_id());
+    title_label->set_text(house::house_name(selected_id()));
 }
 
 void HomeLayer::saveCallBack() {
@@ -382,12 +387,12 @@ void HomeLayer::_600CallBack() {
 }
 
 void HomeLayer::huanzhuangCallBack() {
+    AudioManager::Inst()->common_effect();
     click("点击换装");
     if (store().getClothes()->initialised) {
         go_wardrobe();
         return;
     }
-    AudioManager::Inst()->common_effect();
     company::show_wait();
     NetManager::Inst()->owned_clothes_400();
 }

@@ -40,6 +40,8 @@ public:
     bool is_list_open() const { return list_open; }
     /// The selected house's entry in the template, or null.
     Value selected_house() const;
+    /// The "id" of the selected house in the template.
+    int selected_id() const;
 
 protected:
     void on_back() override;
@@ -50,7 +52,7 @@ private:
     void creat_game_buttons();
     void creat_Man();
     void initClothes();
-    void show_house_picture();
+    void show_house_picture(int id);
     void updataBg();
     void _huanzhuangCallBack();
     void _500CallBack();

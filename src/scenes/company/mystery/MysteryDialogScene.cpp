@@ -78,7 +78,7 @@ void MysteryDialogScene::startCallBack() {
 
 void MysteryDialogScene::nc_clothes_info_400() {
     company::end_wait();
-    const std::string tip = lines_[0]["tishi"].as_string();
+    const std::string tip = company::table_text(lines_[0], "tishi");
     if (auto wardrobe = ClothesScene::create_with_mystery(kMysteryMode, category_, tip)) {
         stage().replace_scene(Scene::with(wardrobe), company::kFade);
     }
