@@ -31,13 +31,18 @@ TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
     }
 }
 
-TEST_F(Replies, ASuccessThatNamesAnotherCommandIsNoAnswer) {
+TEST_F(Replies, ASuccessThatNamesAnotherCommandIsAppliedAsThatOneAndEndsTheWait) {
+    const auto then_gave_up = [](const char* name) {
+        Texts all{name};
+        all.insert(all.end(), kGaveUp.begin(), kGaveUp.end());
+        return all;
+    };
     const std::tuple<const char*, bool, Texts> cases[] = {
-        {R"({"code":0,"cid":0,"content":{}})", true, kGaveUp},
-        {R"({"code":0,"cid":102,"content":{}})", true, kGaveUp},
-        {R"({"code":0,"content":{}})", true, kGaveUp},
+        {R"({"code":0,"cid":0,"content":{}})", true, then_gave_up("HTTP_FINISHED_0")},
+        {R"({"code":0,"cid":102,"content":{}})", true, then_gave_up("HTTP_FINISHED_102")},
+        {R"({"code":0,"content":{}})", true, then_gave_up("HTTP_FINISHED_0")},
         {R"({"code":5,"cid":102,"content":"no"})", true, {"end wait", "toast no"}},
-        {R"({"code":0,"cid":102,"content":{}})", false, {}},
+        {R"({"code":0,"cid":102,"content":{}})", false, {"HTTP_FINISHED_102"}},
         {R"({"code":0,"cid":101,"content":{}})", true, {"HTTP_FINISHED_101"}},
     };
     for (int cid : {0, 101, 102}) watch(reply_name(cid));
