@@ -28,7 +28,7 @@ Value list_by_key(const JsonValue& json);
 void replace_dictionary(Value& kept, const JsonValue& json);
 /// The id of a mail, a message or a note.
 inline std::uint64_t long_id(const JsonValue& json) {
-    return static_cast<std::uint64_t>(json.as_int64());
+    return json.as_uint64();
 }
 
 /// Numbers in the array compare by their decimal text.

@@ -123,6 +123,14 @@ TEST_F(Replies, CarryTheirPayloads) {
     }
 }
 
+TEST_F(Replies, TheDeletedNoteIsFoundByItsWholeUnsignedId) {
+    reply(808, R"({"paper": [{"id": 9300000000000000001}, {"id": 9300000000000000002}, {"id": 1}]})");
+    reply(811, R"({"id": 9300000000000000001})");
+    std::vector<std::uint64_t> left;
+    for (const PaperItem& note : store->getPaper()->papers()) left.push_back(note.id);
+    EXPECT_THAT(left, ElementsAre(9300000000000000002u, 1u));
+}
+
 TEST_F(Replies, AskForAlarmsOnlyWhenThereIsOne) {
     watch(notify::kPushAndroid);
     watch(notify::kPushAndroid2);
