@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <type_traits>
 
+#include "core/AppUtil.h"
 #include "data/Components.h"
 #include "engine/Host.h"
 
@@ -75,7 +76,7 @@ std::string DataManager::clothes_icon_path_with_uri(const std::string& uri) cons
 }
 
 std::string DataManager::clothes_name_with_id(int id) const {
-    return outfit::catalogue_record(id)["name"].as_string();
+    return AppUtil::table_text(outfit::catalogue_record(id)["name"]);
 }
 
 int DataManager::current_guide_step() const {
