@@ -46,6 +46,8 @@ DataManager::DataManager() {
 void DataManager::apply_login(const JsonValue& content) {
     const std::string last_player = Login_->obtain_sid();
     Login_->init_with_json(content);
+    // Only when the account changes: the next player would otherwise be shown the last one's mails, friends and
+    // progress until each reply replaced them.
     if (Login_->obtain_sid() != last_player) forget_player();
 }
 
