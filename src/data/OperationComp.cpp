@@ -61,7 +61,7 @@ void OperationComp::replace_purchase_achievement(const JsonValue& json) {
 }
 
 bool OperationComp::has_taken_pAchievement(const std::string& id) const {
-    return records::holds(PurchaseAchievementUser_, id);
+    return records::holds_text(PurchaseAchievementUser_, id);
 }
 
 int OperationComp::cur_purchase_achievement_template_index() const {

@@ -31,8 +31,10 @@ inline std::uint64_t long_id(const JsonValue& json) {
     return json.as_uint64();
 }
 
-/// Numbers in the array compare by their decimal text.
+/// Numbers in the array compare by their decimal text (the gacha's owned list holds ids as numbers).
 bool holds(const Value& array, const std::string& text);
+/// Only a text of the array counts, as the lists of ids taken or asked are lists of texts.
+bool holds_text(const Value& array, const std::string& text);
 
 /// An empty element when the index is out of range.
 template <class T>
