@@ -48,6 +48,7 @@ bool AppDelegate::launch() {
     AudioManager::Inst()->play_main_bgm();
     DataManager::Inst()->getLogin()->config_UUID();
     SpecialManager::Inst()->init();
+    // The device identifier is not logged: it alone logs the player in (the fast login), so it is a credential.
     log_info("========LoginScene::scene=========");
     stage().replace_scene(LogoScene::scene());
     return true;

@@ -26,6 +26,12 @@ public:
     static Value dictionary_with_json(const JsonValue& json) { return json.to_value(); }
     static Value array_with_json(const JsonValue& json) { return json.to_value(); }
 
+    /// A value of a data table under "res/". The tables write every value, numbers too, as a JSON string, and are read
+    /// as texts: a value of another type, or none, is the empty text.
+    static std::string table_text(const Value& field) { return field.is_string() ? field.as_string() : std::string(); }
+    /// The leading decimal integer of table_text; 0 when it has none.
+    static int table_int(const Value& field) { return field.is_string() ? field.as_int() : 0; }
+
     /// Byte-wise, so "10" comes before "2".
     static void sort_string_array(std::vector<std::string>& texts);
     /// Appends the pieces between separators, empty ones too.

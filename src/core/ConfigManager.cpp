@@ -25,7 +25,7 @@ Value read_table(std::string_view path) {
 Value records_where(const Value& table, std::string_view key, int number) {
     Value found = Value::array();
     for (const Value& record : table.items()) {
-        if (record[key].as_int() == number) found.push(record);
+        if (AppUtil::table_int(record[key]) == number) found.push(record);
     }
     return found;
 }
@@ -68,15 +68,15 @@ int ConfigManager::mission_count(int phase) const {
 }
 
 int ConfigManager::mission_index_in_phase(int mission, int phase) const {
-    const auto earlier =
-        std::ranges::count_if(mission_.items(), [&](const Value& task) { return task["phase"].as_int() < phase; });
+    const auto earlier = std::ranges::count_if(
+        mission_.items(), [&](const Value& task) { return AppUtil::table_int(task["phase"]) < phase; });
     return mission > earlier ? static_cast<int>(mission - earlier) : 0;
 }
 
 int ConfigManager::phase_up_required(int phase) const {
     const Value tasks = records_where(mission_, "phase", phase);
     int required = 0;
-    for (const Value& task : tasks.items()) required = std::max(required, task["upgrade"].as_int());
+    for (const Value& task : tasks.items()) required = std::max(required, AppUtil::table_int(task["upgrade"]));
     return required;
 }
 

@@ -22,7 +22,7 @@ constexpr float kLongestPause = 6;
 constexpr int kSlowBlinkers[] = {90006, 90007, 90009, 900010};
 
 std::string chapter_field(const char* table, int chapter, ChapterField field) {
-    return AppUtil::read_json_file(table).to_value()[chapter][static_cast<int>(field)].as_string();
+    return AppUtil::table_text(AppUtil::read_json_file(table).to_value()[chapter][static_cast<int>(field)]);
 }
 
 /// Empty when a picture is missing: a blink would then make the eyes vanish.

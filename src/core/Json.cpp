@@ -14,8 +14,11 @@ Value from_json(const Json::Value& json) {
         case Json::booleanValue:
             return json.asBool();
         case Json::intValue:
+            return json.asInt64();
         case Json::uintValue:
-            return json.isInt64() ? Value(json.asInt64()) : Value(json.asDouble());
+            // Value holds signed numbers: one above the signed range keeps its 64 bits, which as_uint64 reads back,
+            // so that a mail, message or note id of that size is not lost.
+            return static_cast<std::int64_t>(json.asUInt64());
         case Json::realValue:
             return json.asDouble();
         case Json::stringValue:
@@ -85,6 +88,15 @@ std::int64_t JsonValue::as_int64(std::int64_t fallback) const {
     constexpr double kLargest = 9.2e18;
     if (tree_.is_double() && !(std::abs(tree_.as_double()) <= kLargest)) return fallback;
     return is_number() || is_bool() ? tree_.as_int64() : fallback;
+}
+
+std::uint64_t JsonValue::as_uint64(std::uint64_t fallback) const {
+    constexpr double kBeyond = 18446744073709551616.0;
+    if (tree_.is_double()) {
+        const double number = tree_.as_double();
+        return number >= 0 && number < kBeyond ? static_cast<std::uint64_t>(number) : fallback;
+    }
+    return tree_.is_int() || is_bool() ? static_cast<std::uint64_t>(tree_.as_int64()) : fallback;
 }
 
 double JsonValue::as_double(double fallback) const {

@@ -31,6 +31,8 @@ public:
     /// Flags and numbers convert into one another.
     int as_int(int fallback = 0) const;
     std::int64_t as_int64(std::int64_t fallback = 0) const;
+    /// The whole of an unsigned 64-bit number; a negative integer reads as its 64 bits.
+    std::uint64_t as_uint64(std::uint64_t fallback = 0) const;
     double as_double(double fallback = 0) const;
     bool as_bool(bool fallback = false) const;
     std::string as_string(const std::string& fallback = {}) const;

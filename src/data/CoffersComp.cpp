@@ -28,7 +28,7 @@ Value CoffersComp::phase_goals(int phase) const {
 }
 
 bool CoffersComp::has_taken_reward(const std::string& id) const {
-    return records::holds(CompanyRewardRecord_, id);
+    return records::holds_text(CompanyRewardRecord_, id);
 }
 
 bool CoffersComp::have_untake_reward(int phase, int progress) const {

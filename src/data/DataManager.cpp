@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <type_traits>
 
+#include "core/AppUtil.h"
 #include "data/Components.h"
 #include "engine/Host.h"
 
@@ -45,6 +46,8 @@ DataManager::DataManager() {
 void DataManager::apply_login(const JsonValue& content) {
     const std::string last_player = Login_->obtain_sid();
     Login_->init_with_json(content);
+    // Only when the account changes: the next player would otherwise be shown the last one's mails, friends and
+    // progress until each reply replaced them.
     if (Login_->obtain_sid() != last_player) forget_player();
 }
 
@@ -75,7 +78,7 @@ std::string DataManager::clothes_icon_path_with_uri(const std::string& uri) cons
 }
 
 std::string DataManager::clothes_name_with_id(int id) const {
-    return outfit::catalogue_record(id)["name"].as_string();
+    return AppUtil::table_text(outfit::catalogue_record(id)["name"]);
 }
 
 int DataManager::current_guide_step() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AppUtil.h"
 #include "data/Records.h"
 #include "engine/Log.h"
 
@@ -20,7 +21,7 @@ OutfitDictionary suit_of(const Value& clothes) {
         const Value& record = outfit::catalogue_record(id);
         if (record.is_null()) continue;
         if (const int part = outfit::part_of(id); part == outfit::kAccessoryPart) {
-            suit.edit(part).set(record["sub_part"].as_string(), id);
+            suit.edit(part).set(AppUtil::table_text(record["sub_part"]), id);
         } else {
             suit.set(part, id);
         }
@@ -60,7 +61,7 @@ void OperationComp::replace_purchase_achievement(const JsonValue& json) {
 }
 
 bool OperationComp::has_taken_pAchievement(const std::string& id) const {
-    return records::holds(PurchaseAchievementUser_, id);
+    return records::holds_text(PurchaseAchievementUser_, id);
 }
 
 int OperationComp::cur_purchase_achievement_template_index() const {

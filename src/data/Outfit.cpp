@@ -1,5 +1,6 @@
 #include "data/Outfit.h"
 
+#include "core/AppUtil.h"
 #include "core/ConfigManager.h"
 #include "data/Records.h"
 
@@ -25,7 +26,7 @@ OutfitDictionary from_profile(const JsonValue& profile) {
 const Value& catalogue_record(int id) {
     static const Value none;
     for (const Value& record : ConfigManager::Inst()->clothes()[part_of(id)].items()) {
-        if (record["id"].as_int() == id) return record;
+        if (AppUtil::table_int(record["id"]) == id) return record;
     }
     return none;
 }

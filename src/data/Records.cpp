@@ -1,5 +1,7 @@
 #include "data/Records.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 
@@ -30,6 +32,11 @@ bool holds(const Value& array, const std::string& text) {
         if ((item.is_string() || item.is_int()) && item.as_string() == text) return true;
     }
     return false;
+}
+
+bool holds_text(const Value& array, const std::string& text) {
+    return std::ranges::any_of(array.items(),
+                               [&](const Value& item) { return item.is_string() && item.as_string() == text; });
 }
 
 int own_rank(const JsonValue& ranking) {

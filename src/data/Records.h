@@ -28,11 +28,13 @@ Value list_by_key(const JsonValue& json);
 void replace_dictionary(Value& kept, const JsonValue& json);
 /// The id of a mail, a message or a note.
 inline std::uint64_t long_id(const JsonValue& json) {
-    return static_cast<std::uint64_t>(json.as_int64());
+    return json.as_uint64();
 }
 
-/// Numbers in the array compare by their decimal text.
+/// Numbers in the array compare by their decimal text (the gacha's owned list holds ids as numbers).
 bool holds(const Value& array, const std::string& text);
+/// Only a text of the array counts, as the lists of ids taken or asked are lists of texts.
+bool holds_text(const Value& array, const std::string& text);
 
 /// An empty element when the index is out of range.
 template <class T>

@@ -63,11 +63,11 @@ bool SocialComp::is_friend(const std::string& id) const {
 }
 
 bool SocialComp::is_requested(const std::string& id) const {
-    return records::holds(requesters_, id);
+    return records::holds_text(requesters_, id);
 }
 
 bool SocialComp::has_send_energy(const std::string& id) const {
-    return records::holds(energy_sent_, id);
+    return records::holds_text(energy_sent_, id);
 }
 
 std::shared_ptr<ShowComp> SocialComp::getSelectedStrangerByIndex(int index) const {

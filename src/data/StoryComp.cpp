@@ -13,7 +13,7 @@ void StoryComp::replace_story2_user(const JsonValue& json) {
 }
 
 bool StoryComp::has_passed(const Key& chapter) const {
-    return records::holds(story_achievments(chapter), "-1");
+    return records::holds_text(story_achievments(chapter), "-1");
 }
 
 }  // namespace vardel

@@ -1,4 +1,9 @@
 // The body of every command.
+#include <fmt/core.h>
+
+#include <cstdint>
+#include <optional>
+
 #include "core/Json.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
@@ -16,6 +21,12 @@ int now() {
 
 std::string body(std::initializer_list<Value::Entry> members) {
     return write_json(Value::dict(members));
+}
+
+/// The id of a mail, a message or a note goes out as the unsigned number it is, which Value cannot hold; "id" sorts
+/// before "oper".
+std::string id_body(std::uint64_t id, std::optional<int> oper = {}) {
+    return oper ? fmt::format("{{\"id\":{},\"oper\":{}}}\n", id, *oper) : fmt::format("{{\"id\":{}}}\n", id);
 }
 
 /// With the time as "extra".
@@ -376,7 +387,7 @@ void NetManager::all_mails_700() {
 }
 
 void NetManager::response_mail_701(std::uint64_t id, MailAction action) {
-    post_data(701, body({{"id", id}, {"oper", static_cast<int>(action)}}));
+    post_data(701, id_body(id, static_cast<int>(action)));
 }
 
 void NetManager::home_info_704(bool full) {
@@ -412,7 +423,7 @@ void NetManager::all_messages_804() {
 }
 
 void NetManager::response_message_805(std::uint64_t id, MessageAction action) {
-    post_data(805, body({{"id", id}, {"oper", static_cast<int>(action)}}));
+    post_data(805, id_body(id, static_cast<int>(action)));
 }
 
 void NetManager::all_friends_806() {
@@ -432,7 +443,7 @@ void NetManager::send_papar_809(const std::string& other, const std::string& con
 }
 
 void NetManager::delete_paper_811(std::uint64_t id) {
-    post_data(811, body({{"id", id}}));
+    post_data(811, id_body(id));
 }
 
 void NetManager::friend_break_813(const std::string& other) {

@@ -46,12 +46,17 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body, bo
     const JsonValue reply = JsonValue::parse(body).value_or(JsonValue());
     const int code = reply["code"].as_int();
     const int cid = reply["cid"].as_int();
-    // A success that names another command than the one sent answers nothing that a screen waits for.
-    if (!is_envelope(reply) || (code == 0 && sent_cid > 0 && cid != sent_cid)) {
+    if (!is_envelope(reply)) {
         if (waited) return http_response_error("the reply is unreadable", sent_cid);
         return log_warning("an unreadable reply came to a request that no screen waits for");
     }
-    if (code == 0) return handle_protocol(cid, reply["content"]);
+    if (code == 0) {
+        // The reply's own cid selects the handler, whatever was sent.
+        handle_protocol(cid, reply["content"]);
+        // A success that names another command leaves the request it came to unanswered: end that wait.
+        if (waited && sent_cid > 0 && cid != sent_cid) http_response_error("the reply names another command", sent_cid);
+        return;
+    }
     if (code == kSessionExpired) {
         store->setAutoLogin(1);
         return store->relogin();

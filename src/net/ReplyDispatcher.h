@@ -10,8 +10,8 @@ namespace vardel {
 
 class ReplyDispatcher {
 public:
-    /// A reply of any HTTP status. One that cannot be read, or a success that names another cid than `sent_cid` (when
-    /// that is known), ends the wait, unless no screen waits for it.
+    /// A reply of any HTTP status. One that cannot be read ends the wait, unless no screen waits for it; a success is
+    /// applied by its own cid, and when that is not `sent_cid` (when known) the wait of the request ends as well.
     static void http_response_handle(int status, std::string_view body, bool waited = true, int sent_cid = 0);
     /// No reply came; `cid` is the request's, when known.
     static void http_response_error(const std::string& reason, int cid = 0);

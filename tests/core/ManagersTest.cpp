@@ -13,9 +13,13 @@ namespace {
 TEST_F(CoreTest, TablesAreReadOnceAndLookedUp) {
     files().set_cipher("secret", "pelmora");
     write("conf/conf", "pelmora" + xxtea_encipher(R"({"net": 127, "chat": 5, "can": 4})", "secret"));
-    write("conf/mission", R"([{"phase": "1", "upgrade": "9"}, {"phase": "1", "upgrade": "4"}, {"phase": "2"}])");
-    write("conf/clothes", R"([{"id": "20001", "part": "2"}, {"id": "100001", "part": "10"}])");
-    write("mission/mission_1", R"([{"taskID": "2", "said": "a"}, {"taskID": "3"}, {"taskID": "2", "said": "b"}])");
+    // The tables hold texts: a bare number reads as the empty text, so as 0.
+    write("conf/mission", R"([{"phase": "1", "upgrade": "9"}, {"phase": "1", "upgrade": "4"}, {"phase": "2"},
+                              {"phase": 1, "upgrade": "50"}, {"phase": "1", "upgrade": 70}])");
+    write("conf/clothes",
+          R"([{"id": "20001", "part": "2"}, {"id": "100001", "part": "10"}, {"id": "20002", "part": 2}])");
+    write("mission/mission_1",
+          R"([{"taskID": "2", "said": "a"}, {"taskID": "3"}, {"taskID": "2", "said": "b"}, {"taskID": 2}])");
     write("conf/tryst_dialog", R"({"1": [{}], "2": "none"})");
     ConfigManager config;
     config.config();
@@ -25,12 +29,14 @@ TEST_F(CoreTest, TablesAreReadOnceAndLookedUp) {
     EXPECT_EQ(config.can, 4);
     EXPECT_EQ(config.login_addr, "http://127.0.0.1:9765/account");
     EXPECT_EQ(config.chat_addr, "");
-    EXPECT_EQ(config.mission_count(1), 2);
-    EXPECT_EQ(config.mission_index_in_phase(3, 2), 1);
+    EXPECT_EQ(config.mission_count(1), 3);
+    EXPECT_EQ(config.mission_index_in_phase(3, 2), 0);
     EXPECT_EQ(config.mission_index_in_phase(1, 2), 0);
     EXPECT_EQ(config.phase_up_required(1), 9);
     EXPECT_EQ(config.clothes().size(), 9);
+    EXPECT_EQ(config.clothes()[2].size(), 1);
     EXPECT_EQ(config.clothes()[2][0]["id"].as_int(), 20001);
+    EXPECT_EQ(config.getMissionDialog(1, 2).size(), 2);
     EXPECT_EQ(config.getMissionDialog(1, 2)[1]["said"].as_string(), "b");
     EXPECT_EQ(config.trystDialog("1").size(), 1);
     EXPECT_TRUE(config.trystDialog("2").is_null());
@@ -117,7 +123,7 @@ TEST_F(CoreTest, TheBlinkOutlivesItsSpriteAndEndsWhenStopped) {
 }
 
 TEST_F(CoreTest, ChaptersAreLookedUpByTheirNumberAsText) {
-    write("story/storyNumber", R"({"10": ["d10", "第十章"], "3": ["d3", "第三章"]})");
+    write("story/storyNumber", R"({"10": ["d10", "第十章"], "3": ["d3", "第三章"], "4": [4, 40]})");
     write("vipStory/vip_storyNumber", R"({"3": ["v3", "豪門"]})");
     EXPECT_EQ(DisplayManager::GetOffTheNumber(3), "d3");
     EXPECT_EQ(DisplayManager::GetOffTheName(3), "第三章");
@@ -125,6 +131,7 @@ TEST_F(CoreTest, ChaptersAreLookedUpByTheirNumberAsText) {
     EXPECT_EQ(DisplayManager::GetOffTheNumber2(3), "v3");
     EXPECT_EQ(DisplayManager::GetOffTheName2(3), "豪門");
     EXPECT_EQ(DisplayManager::GetOffTheName(1), "");
+    EXPECT_EQ(DisplayManager::GetOffTheName(4), "");
 }
 
 TEST_F(CoreTest, OnlyTheFourSlowMakeupsPauseBeforeTheEyesShut) {

@@ -38,6 +38,8 @@ TEST_F(ProgressTest, ACompanyRewardWaitsFromItsGoalUntilItIsTaken) {
     EXPECT_THAT(ids(coffers->phase_goals(2)), ElementsAre("b", "c"));
     EXPECT_FALSE(coffers->have_untake_reward(2, 29));
     EXPECT_TRUE(coffers->have_untake_reward(2, 30));
+    coffers->replace_user_data(json(R"({"record": [10]})"));
+    EXPECT_FALSE(coffers->has_taken_reward("10"));
     coffers->replace_user_data(json(R"({"record": ["b"]})"));
     EXPECT_FALSE(coffers->have_untake_reward(2, 30));
 }
@@ -79,7 +81,8 @@ TEST_F(ProgressTest, ChaptersAndEventsReadZeroForWhatIsMissing) {
     StoryComp* story = store->getStory();
     EXPECT_FALSE(story->has_init_story());
     EXPECT_TRUE(story->story_achievments(0).is_null());
-    story->init_with_json(json(R"({"0": ["3", "-1"], "1": ["3"], "2": []})"));
+    // The endings are texts: a number -1 does not clear a chapter.
+    story->init_with_json(json(R"({"0": ["3", "-1"], "1": ["3"], "2": [], "5": [-1]})"));
     story->init_with_json({});
     EXPECT_TRUE(story->has_passed(0));
     EXPECT_THAT(each(story->story_achievments(0).items(), [](const Value& end) { return end.as_string(); }),

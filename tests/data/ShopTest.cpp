@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "data/StoreFixture.h"
 
 namespace vardel {
@@ -42,6 +44,14 @@ TEST_F(ShopTest, AMissingPurchaseClearsTheTermsButKeepsTheCards) {
     EXPECT_EQ(shop->getEnergyBuyLimit(), 0);
     EXPECT_FALSE(shop->has_purchased("a"));
     EXPECT_EQ(shop->getMonthlyCard1()->getDaysRest(), 9);
+
+    // A missing or null member is a card of its own id that is not held; one of another type has no id.
+    for (const char* cards : {R"({"1": 7})", R"({"1": 7, "2": null})"}) {
+        shop->init_purchase(json(fmt::format(R"({{"cards": {}}})", cards)));
+        EXPECT_EQ(shop->getMonthlyCard1()->getCardID(), "") << cards;
+        EXPECT_EQ(shop->getMonthlyCard2()->getCardID(), "2") << cards;
+        EXPECT_EQ(shop->getMonthlyCard2()->getStatus(), MonthlyCardItem::kNotHeld) << cards;
+    }
 }
 
 TEST_F(ShopTest, RechargeSuitsArePlacedByTheCatalogue) {

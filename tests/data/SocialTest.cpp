@@ -55,8 +55,11 @@ TEST_F(SocialTest, AHeldDuelEntryOutlivesItsReplacement) {
 TEST_F(SocialTest, NotesGoOneAtATimeAndAMissingListEmptiesThem) {
     PaperComp* notes = store->getPaper();
     notes->init_with_json(
-        json(R"([{"id": 1}, {"id": 4294967297, "content": "a"}, {"id": 4294967297, "content": "b"}])"));
-    notes->delete_paper(4294967297);
+        json(R"([{"id": 1}, {"id": 9300000000000000001, "content": "a"}, {"id": 9300000000000000001, "content": "b"},
+                 {"id": 9300000000000000000, "content": "c"}])"));
+    EXPECT_EQ(notes->papers()[1].id, 9300000000000000001u);
+    notes->delete_paper(9300000000000000001u);
+    notes->delete_paper(9300000000000000000u);
     notes->delete_paper(9);
     notes->init_with_json(json("{}"));
     EXPECT_THAT(each(notes->papers(), &PaperItem::content), ElementsAre("", "b"));

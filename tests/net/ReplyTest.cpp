@@ -31,13 +31,18 @@ TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
     }
 }
 
-TEST_F(Replies, ASuccessThatNamesAnotherCommandIsNoAnswer) {
+TEST_F(Replies, ASuccessThatNamesAnotherCommandIsAppliedAsThatOneAndEndsTheWait) {
+    const auto then_gave_up = [](const char* name) {
+        Texts all{name};
+        all.insert(all.end(), kGaveUp.begin(), kGaveUp.end());
+        return all;
+    };
     const std::tuple<const char*, bool, Texts> cases[] = {
-        {R"({"code":0,"cid":0,"content":{}})", true, kGaveUp},
-        {R"({"code":0,"cid":102,"content":{}})", true, kGaveUp},
-        {R"({"code":0,"content":{}})", true, kGaveUp},
+        {R"({"code":0,"cid":0,"content":{}})", true, then_gave_up("HTTP_FINISHED_0")},
+        {R"({"code":0,"cid":102,"content":{}})", true, then_gave_up("HTTP_FINISHED_102")},
+        {R"({"code":0,"content":{}})", true, then_gave_up("HTTP_FINISHED_0")},
         {R"({"code":5,"cid":102,"content":"no"})", true, {"end wait", "toast no"}},
-        {R"({"code":0,"cid":102,"content":{}})", false, {}},
+        {R"({"code":0,"cid":102,"content":{}})", false, {"HTTP_FINISHED_102"}},
         {R"({"code":0,"cid":101,"content":{}})", true, {"HTTP_FINISHED_101"}},
     };
     for (int cid : {0, 101, 102}) watch(reply_name(cid));
@@ -116,6 +121,14 @@ TEST_F(Replies, CarryTheirPayloads) {
         reply(cid, content);
         EXPECT_EQ(write_json(payload), expected + std::string("\n")) << cid;
     }
+}
+
+TEST_F(Replies, TheDeletedNoteIsFoundByItsWholeUnsignedId) {
+    reply(808, R"({"paper": [{"id": 9300000000000000001}, {"id": 9300000000000000002}, {"id": 1}]})");
+    reply(811, R"({"id": 9300000000000000001})");
+    std::vector<std::uint64_t> left;
+    for (const PaperItem& note : store->getPaper()->papers()) left.push_back(note.id);
+    EXPECT_THAT(left, ElementsAre(9300000000000000002u, 1u));
 }
 
 TEST_F(Replies, AskForAlarmsOnlyWhenThereIsOne) {

@@ -179,9 +179,9 @@ TEST_F(Requests, EachCommandHasItsServerAndItsBody) {
     net->start_tryst_task_623();
     net->receive_tryst_reward_625();
     sent({620, 621, 623, 625}, R"({"extra":1000,"id":"1"})");
-    net->response_mail_701(5000000001, MailAction::Take);
-    net->response_message_805(5000000001, MessageAction::Agree);
-    sent({701, 805}, R"({"id":5000000001,"oper":1})");
+    net->response_mail_701(9300000000000000001u, MailAction::Take);
+    net->response_message_805(9300000000000000001u, MessageAction::Agree);
+    sent({701, 805}, R"({"id":9300000000000000001,"oper":1})");
     net->commit_game_707("2", 35);
     sent({707}, R"({"extra":1000,"id":"2","score":35})");
     net->search_other_801("o");
@@ -193,15 +193,15 @@ TEST_F(Requests, EachCommandHasItsServerAndItsBody) {
     sent({807}, R"({"param":1})");
     net->send_papar_809("o", "t");
     sent({809}, R"({"contents":"t","other":"o"})");
-    net->delete_paper_811(5000000001);
-    sent({811}, R"({"id":5000000001})");
+    net->delete_paper_811(9300000000000000001u);
+    sent({811}, R"({"id":9300000000000000001})");
 }
 
 TEST_F(Requests, EndAsTheirReplySays) {
     const std::tuple<const char*, unsigned, Texts> cases[] = {
         {R"({"code":0,"cid":999})", 200, {"HTTP_FINISHED_999"}},
-        // A success that names another command answers nothing that waits.
-        {R"({"code":0,"cid":101})", 200, kGaveUp},
+        // A success that names another command is applied as that one, and the request sent is given up.
+        {R"({"code":0,"cid":101})", 200, {"HTTP_FINISHED_101", kGaveUp[0], kGaveUp[1]}},
         // Leaving for a login scene ends the wait first, so that the overlay does not follow her there.
         {R"({"code":11000})", 200, {"end wait", "aggregator login"}},
         {"", 500, {"end wait", "account login"}},

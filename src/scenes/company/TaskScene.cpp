@@ -286,6 +286,7 @@ void TaskScene::on_back_key() {
 }
 
 void TaskScene::exit_view() {
+    store().onEvent("点击事件", "日常界面", "点击开始");
     hideBaseScene();
     if (ConfigManager::Inst()->phase_up_required(store().getTaskPhase()) == kNoRequirement && requirement_bar_) {
         requirement_bar_->set_visible(false);
@@ -301,6 +302,7 @@ void TaskScene::exit_view() {
 }
 
 void TaskScene::open_dialogue() {
+    store().onBegin(std::to_string(store().getTaskTempID()));
     const int step = store().current_guide_step();
     if (step == 0 || step == 9) {
         stage().replace_scene(TaskStoryScene::scene());
