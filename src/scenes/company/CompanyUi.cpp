@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/AppUtil.h"
 #include "core/DisplayManager.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -79,14 +80,11 @@ Frame frame_piece(const std::string& picture, Size size) {
 }
 
 std::string table_text(const Value& record, std::string_view key) {
-    const Value& value = record[key];
-    return value.is_string() ? value.as_string() : std::string();
+    return AppUtil::table_text(record[key]);
 }
 
 int table_number(const Value& record, std::string_view key) {
-    // Read wide and clamped: a number too long for an int is beyond what the conversion may be given.
-    const long long number = std::strtoll(table_text(record, key).c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+    return AppUtil::table_int(record[key]);
 }
 
 void show_wait() {
