@@ -17,7 +17,9 @@ struct Timer {
     float interval;
     bool repeats;
     std::function<void(float)> callback;
+    /// Time towards the next firing: what passed since the last one, less the part of it that was late.
     double elapsed = 0;
+    double since_fired = 0;
 };
 
 struct Observer {
@@ -90,9 +92,14 @@ void run_timers(float dt) {
     for (const auto& timer : Timers(lasting<Timers>())) {
         if (!timer->owner || !timer->owner->is_alive() || !timer->owner->is_ticking()) continue;
         timer->elapsed += dt;
+        timer->since_fired += dt;
         if (timer->elapsed + kSlack < timer->interval) continue;
         if (!timer->repeats) end_entries(lasting<Timers>(), [&](const Timer& other) { return &other == timer.get(); });
-        timer->callback(static_cast<float>(std::exchange(timer->elapsed, 0)));
+        // What a firing came late by counts towards the next one, so that the intervals average out to their
+        // length; after a stall it fires once, not once for each interval missed.
+        timer->elapsed = timer->interval > 0 ? timer->elapsed - timer->interval : 0;
+        if (timer->elapsed >= timer->interval) timer->elapsed = 0;
+        timer->callback(static_cast<float>(std::exchange(timer->since_fired, 0)));
     }
 }
 

@@ -18,7 +18,8 @@ void post(std::string_view name, const Value& payload = {});
 /// it last fired (float), an observer's the payload (const Value&); either may take nothing.
 ///
 /// A timer is known by its member function, or by a name when it is a lambda. Setting a pending one again
-/// neither doubles nor restarts it. It fires at most once a frame and never catches up.
+/// neither doubles nor restarts it. It fires at most once a frame and never catches up. A repeating one keeps what a
+/// firing came late by, so that its intervals average out to its length.
 class Owner {
 public:
     Owner() = default;

@@ -143,6 +143,22 @@ TEST_F(Timers, DoNotCatchUpAndEndWithTheirOwner) {
     EXPECT_EQ(noted(), "tick");
 }
 
+TEST_F(Timers, KeepWhatAFiringCameLateBySoThatIntervalsAverageOut) {
+    // 0.12 s is seven frames and a fifth at 60 fps: the firings fall on frames 8, 15, 22, 29 and 36.
+    Owner owner;
+    std::vector<int> fired;
+    std::vector<float> gaps;
+    int frame = 0;
+    owner.every(0.12f, "t", [&](float since) {
+        fired.push_back(frame);
+        gaps.push_back(since);
+    });
+    for (frame = 1; frame <= 72; ++frame) frames(1);
+    EXPECT_EQ(fired, (std::vector<int>{8, 15, 22, 29, 36, 44, 51, 58, 65, 72}));
+    EXPECT_NEAR(gaps[0], 8 / 60.f, 1e-5);
+    EXPECT_NEAR(gaps[1], 7 / 60.f, 1e-5) << "the time since the last firing, not since the last due time";
+}
+
 TEST_F(Timers, WaitWithActionsUntilTheNodeEnters) {
     const auto node = Node::create();
     node->later(0.1f, note("timer"));

@@ -40,7 +40,8 @@ constexpr auto kChapters = "res/story/taskConditions";
 constexpr int kNoRequirement = 9999;
 constexpr int kLastPhase = 5;
 constexpr int kMaxBubbles = 5;
-constexpr int kContainerDepth = 10, kMenuDepth = 20, kBarDepth = 15, kHintDepth = 1000;
+// Named apart from the scene base's kMenuDepth (10), which the member functions would take instead.
+constexpr int kContainerDepth = 10, kFrontDepth = 20, kBarDepth = 15, kHintDepth = 1000;
 constexpr float kFigureScale = 1.5f;
 // The tutorial's flags that the walking phone of step 9 holds while it walks in.
 constexpr int kPhoneFlagsFirst = 63, kPhoneFlagsLast = 72;
@@ -96,7 +97,7 @@ void TaskScene::init_contents() {
     ret->set_visible(false);
     back_button_ = back.get();
     return_button_ = ret.get();
-    back_menu_ = add(Menu::at_origin({back, ret}), kMenuDepth);
+    back_menu_ = add(Menu::at_origin({back, ret}), kFrontDepth);
     current_phase_view();
     creat_Man();
     initClothes();
@@ -150,7 +151,7 @@ void TaskScene::current_phase_view() {
             row->align_in_row(10);
             const float w = Sprite::create(picture("task_paopao1.png"))->width();
             row->set_position({W() - count * (w + 5) / 2, 0.06f * H()});
-            add(row, kMenuDepth, kBubbleRowTag);
+            add(row, kFrontDepth, kBubbleRowTag);
         }
     }
 
@@ -182,7 +183,7 @@ void TaskScene::add_panel(const std::string& text) {
     label->add_anchored(Sprite::create(picture("task_xing3.png")), {0, 0.5f},
                         {label->width() + 5, 0.53f * label->height()});
     panel->add_at(TaskTableView::create(), {7, 12}, 5, kListTag);
-    add(panel, kMenuDepth, kPanelTag);
+    add(panel, kFrontDepth, kPanelTag);
 }
 
 void TaskScene::enter_panel() {

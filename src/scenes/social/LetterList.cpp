@@ -42,21 +42,22 @@ void LetterList::on_enter() {
 }
 
 void LetterList::add_slider() {
-    remove_child(kEmptyTag);
     const DisplayManager& display = *DisplayManager::Inst();
     auto slider = SliderBar::createSliderBar("res/pic/haoyouScene/message_bar2.png",
                                              "res/pic/haoyouScene/message_bar1.png", {911, 11}, {99, 25});
     slider->set_rotation(count_() == 0 ? 90 : -90);
     add_at(slider, {0.95f * display.W(), 0.5f * display.H()}, 2, kSliderTag);
-    if (count_() == 0) {
-        add_at(Sprite::create("res/pic/haoyouScene/message_ren.png"), DisplayManager::Inst()->center(), 10, kEmptyTag);
-    }
 }
 
 void LetterList::updateTableView() {
     remove_child(kSliderTag);
-    table_->reload();
+    remove_child(kEmptyTag);
+    // The bar comes before the rows, so that the reload's scroll sets its slider where the list opens.
     add_slider();
+    table_->reload();
+    if (count_() == 0) {
+        add_at(Sprite::create("res/pic/haoyouScene/message_ren.png"), DisplayManager::Inst()->center(), 10, kEmptyTag);
+    }
 }
 
 void LetterList::build(Node& cell, int row) {

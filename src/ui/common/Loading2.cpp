@@ -15,6 +15,7 @@ constexpr auto kStar = "res/pic/loading/loading_star.png";
 constexpr auto kDot = "res/pic/loading/loading_dot.png";
 constexpr float kTick = 0.1f;
 constexpr float kPictureTime = 0.5f;
+constexpr float kRounding = 1e-3f;
 constexpr float kStarTurn = 22;
 
 struct StarSpec {
@@ -128,7 +129,8 @@ void Loading2::follow_running_scene() {
 
 void Loading2::loading(float dt) {
     loading_elapsed += dt;
-    if (loading_elapsed > kPictureTime) {
+    // Five ticks of a tenth add up to a rounding error over half a second; the picture changes at the sixth.
+    if (loading_elapsed > kPictureTime + kRounding) {
         loading_elapsed = 0;
         spr_icon->set_frame(icon_frames[loading_frame]);
         if (loading_dot == 0) {

@@ -35,7 +35,7 @@ public:
     void on_exit() override;
     void on_exit_transition_start() override;
     bool on_touch_began(const Touch&) override { return true; }
-    /// The back key does nothing while a request is out: the panel that sent it must not close under the overlay.
+    /// The back key does nothing while a request is out: a panel closed under the overlay would leave it up for good.
     void on_back() override {}
 
 private:

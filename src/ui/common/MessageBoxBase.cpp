@@ -123,8 +123,6 @@ void MessageBoxBase::show(int z) {
 
 void MessageBoxBase::on_enter() {
     set_touch_enabled(true);
-    // The question waits for one of its buttons: the back key must not act on the screen under it either.
-    set_holds_back(true);
     run(act::ease(Ease::ExponentialOut, act::sequence({act::scale_to(0.3f, 1.2f), act::scale_to(0.1f, 1)})));
     after(0.1f, &MessageBoxBase::change_menu_priority);
 }

@@ -24,7 +24,8 @@ void PopupLayer::on_exit() {
 }
 
 bool PopupLayer::on_touch_began(const Touch& touch) {
-    if (ready_ && panel_ && !panel_->stage_bounds().contains(touch.location)) on_outside_tap();
+    const bool acts = ready_ || !outside_tap_waits_;
+    if (acts && panel_ && !panel_->stage_bounds().contains(touch.location)) on_outside_tap();
     return true;
 }
 

@@ -14,7 +14,7 @@ constexpr Vec2 kRise{0, 44};
 constexpr float kRiseSeconds = 0.3f;
 constexpr int kBoxZ = 55, kTextZ = 56;
 constexpr float kTextSize = 32;
-/// The text wraps inside the box rather than run past its ends.
+/// The text wraps inside the box: a long server text would otherwise run off the screen, unread.
 constexpr float kTextMargin = 40;
 
 Action rise_and_fade(float fade_seconds) {

@@ -36,7 +36,10 @@ Ref<RewardPanel> RewardPanel::createWithMystery() {
     return panel->initWithMystery() ? panel : nullptr;
 }
 
-RewardPanel::RewardPanel() = default;
+RewardPanel::RewardPanel() {
+    // Unlike the other pop-ups, this one takes no closing tap while it opens.
+    set_outside_tap_waits(true);
+}
 
 void RewardPanel::build_frame(const char* panel, const char* title, Vec2 title_at) {
     const DisplayManager& display = *DisplayManager::Inst();

@@ -44,7 +44,7 @@ std::string nickname_complaint(std::string_view text) {
     const NicknameWeight weight = weigh_nickname(text);
     if (weight.units() == 0) return "昵稱錯誤,請重新輸入";
     if (!weight.well_formed) return "昵稱中含有非法字符,請重新輸入";
-    if (weight.weight() > kNicknameWeightLimit) return "昵稱過長, 中文不能超過五個漢字~!";
+    if (weight.weight() > kNicknameWeightLimit) return "昵稱過長, 中文不能超過六個漢字~!";
     if (FileManager::Inst()->is_illegal(text)) return "昵稱中含有非法字符,請重新輸入";
     return {};
 }

@@ -22,8 +22,8 @@ struct NicknameWeight {
     int weight() const { return ascii + 2 * wide; }
 };
 NicknameWeight weigh_nickname(std::string_view text);
-/// The heaviest nickname that may be sent.
-constexpr int kNicknameWeightLimit = 10;
+/// The heaviest nickname that may be sent: six Chinese characters, as the toast says, or the box's twelve others.
+constexpr int kNicknameWeightLimit = 12;
 /// Empty when the nickname may be sent; otherwise what to tell the player.
 std::string nickname_complaint(std::string_view text);
 

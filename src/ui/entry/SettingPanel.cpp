@@ -130,11 +130,14 @@ void SettingPanel::onBtnCommitRest() {
     remove();
 }
 
+// Each switch sounds as a button does, before it acts: turning the effects off is still heard, turning them on not yet.
 void SettingPanel::on_music(Toggle* toggle) {
+    PictureButton::play(TapSound::Common);
     AudioManager::Inst()->set_music_on(toggle->index() != 0);
 }
 
 void SettingPanel::on_effect(Toggle* toggle) {
+    PictureButton::play(TapSound::Common);
     AudioManager::Inst()->set_effect_on(toggle->index() != 0);
 }
 

@@ -286,6 +286,28 @@ TEST_F(Company, ATaskWithoutLinesReturnsToTheHub) {
     EXPECT_NE(dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()), nullptr);
 }
 
+TEST_F(Company, TheHubsMenusAndPanelLieOverTheRequirementBar) {
+    DataManager& store = *DataManager::Inst();
+    store.setTaskPhase(5);
+    store.getPlayer()->phase = 5;
+    auto hub = TaskScene::create(false);
+    stage().replace_scene(Scene::with(hub));
+    frames(2);
+    const Node* bubbles = hub->child<Node>(TaskScene::kBubbleRowTag);
+    const Node* panel = hub->child<Node>(TaskScene::kPanelTag);
+    ASSERT_TRUE(bubbles && panel);
+    const Node* back = nullptr;
+    for (const auto& child : hub->children()) {
+        if (!dynamic_cast<Menu*>(child.get()) || child->children().empty()) continue;
+        if (child->children().front()->position() == Vec2(0.08f * 640, 0.04f * 1136)) back = child.get();
+    }
+    ASSERT_NE(back, nullptr);
+    // The back menu, the bubble row and the panel at 20, above the bar at 15.
+    EXPECT_EQ(back->z(), 20);
+    EXPECT_EQ(bubbles->z(), 20);
+    EXPECT_EQ(panel->z(), 20);
+}
+
 TEST_F(Company, TheIncomingCallKeepsEveryTouchFromWhatLiesBehindIt) {
     struct Catcher : Node {
         bool on_touch_began(const Touch&) override {

@@ -115,6 +115,9 @@ TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone
         auto* slider = list->child<SliderBar>(LetterList::kSliderTag);
         ASSERT_NE(slider, nullptr);
         const Vec2 before = slider->getSliderSprite()->position();
+        // The slider opens where the list does: scrolling to where it already is moves nothing.
+        list->table()->set_offset(list->table()->offset());
+        EXPECT_EQ(slider->getSliderSprite()->position(), before) << rows;
         list->table()->set_offset({0, -120});
         const Vec2 after = slider->getSliderSprite()->position();
         const Size size = slider->getSliderSprite()->size();

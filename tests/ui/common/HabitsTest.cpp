@@ -59,19 +59,32 @@ TEST_F(Habits, PictureButtonTakesALookOfItsOwn) {
     EXPECT_FALSE(button->normal_look()->is_visible()) << "the grey copy stands in for it";
 }
 
-TEST_F(Habits, PopupClosesOnAnOutsideTapOnlyOnceReady) {
+TEST_F(Habits, PopupClosesOnAnOutsideTapAtOnceUnlessItWaits) {
     button_at({100, 100}, "below");
     auto* shown = popup();
     frames(1);
-    tap({100, 100});
-    tap({426, 568});
-    EXPECT_THAT(happened(), IsEmpty());
-    pass(0.8f);
     tap({426, 568});  // On the panel: never closes.
     EXPECT_THAT(happened(), IsEmpty());
     tap({100, 100});
-    EXPECT_THAT(happened(), ElementsAre("closed"));
+    EXPECT_THAT(happened(), ElementsAre("closed")) << "the touch is kept from the button below";
     EXPECT_FALSE(holds(scene, shown));
+
+    struct Waiting : Popup {
+        Waiting() { set_outside_tap_waits(true); }
+    };
+    auto* waiting = scene->add(make<Waiting>());
+    waiting->events = &events;
+    frames(1);
+    tap({100, 100});
+    pass(0.75f);
+    tap({100, 100});
+    EXPECT_THAT(happened(), IsEmpty());
+    pass(0.05f);
+    tap({426, 568});
+    EXPECT_THAT(happened(), IsEmpty());
+    tap({100, 100});
+    EXPECT_THAT(happened(), ElementsAre("closed"));
+    EXPECT_FALSE(holds(scene, waiting));
 }
 
 TEST_F(Habits, BackKeyArmsLateAndActsOnTheFirstPressOnly) {

@@ -50,7 +50,7 @@ TEST_F(MessageBox, ButtonSetsFollowTheType) {
     }
 }
 
-TEST_F(MessageBox, OpensAtTheCentreAndKeepsTouchesAndTheBackKeyFromTheScreen) {
+TEST_F(MessageBox, OpensAtTheCentreAndKeepsTouchesButNotTheBackKeyFromTheScreen) {
     struct Screen : Layer {
         Texts* events = nullptr;
         void on_back() override { events->push_back("screen back"); }
@@ -68,8 +68,10 @@ TEST_F(MessageBox, OpensAtTheCentreAndKeepsTouchesAndTheBackKeyFromTheScreen) {
     EXPECT_EQ(box->z(), OVMessageBox::kDepth);
     EXPECT_EQ(box->getLbl_msg()->text(), "一");
     tap({100, 100});
-    stage().press_back();
     EXPECT_THAT(happened(), IsEmpty());
+    // The box has no back key of its own: the screen's goes on working under it.
+    stage().press_back();
+    EXPECT_THAT(happened(), ElementsAre("screen back"));
 }
 
 TEST_F(MessageBox, WithoutOwnerConfirmSoundsAndCloses) {

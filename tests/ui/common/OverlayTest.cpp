@@ -180,5 +180,25 @@ TEST_F(Overlay, ToastGoesWithTheSceneThatIsReplaced) {
     EXPECT_TRUE(next->children().empty());
 }
 
+TEST_F(Overlay, TheDotsStepAboutEverySixTenthsOfASecond) {
+    Loading2::Inst()->show_loading();
+    const auto dots_shown = [] {
+        int shown = 0;
+        for (const auto& layer : Loading2::Inst()->children()) {
+            for (const auto& child : layer->children()) {
+                if (child->shown_picture().ends_with("loading_dot.png") && child->is_visible()) ++shown;
+            }
+        }
+        return shown;
+    };
+    // The first step clears the dots, which are clear already; then one, two, three, and clear again.
+    std::vector<std::pair<int, int>> steps;
+    for (int frame = 1, last = dots_shown(); frame <= 180; ++frame) {
+        frames(1);
+        if (const int now = dots_shown(); now != last) steps.emplace_back(frame, last = now);
+    }
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{72, 1}, {108, 2}, {144, 3}, {180, 0}}));
+}
+
 }  // namespace
 }  // namespace vardel

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(EntryRules, ANicknameWeighsAtMostTenWithAChineseCharacterCountingTwo) {
+TEST_F(EntryRules, ANicknameWeighsAtMostTwelveWithAChineseCharacterCountingTwo) {
     struct Case {
         const char* nickname;
         const char* complaint;
@@ -41,12 +41,13 @@ TEST_F(EntryRules, ANicknameWeighsAtMostTenWithAChineseCharacterCountingTwo) {
         {"小\xF0\x9F\x98\x80", "昵稱中含有非法字符,請重新輸入"},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "昵稱中含有非法字符,請重新輸入"},
         {"Zo\xC3\xA9", "昵稱中含有非法字符,請重新輸入"},
-        {"一二三四五六", "昵稱過長, 中文不能超過五個漢字~!"},
-        {"abcdefghijk", "昵稱過長, 中文不能超過五個漢字~!"},
-        {"小薇abcdefg", "昵稱過長, 中文不能超過五個漢字~!"},
+        {"一二三四五六七", "昵稱過長, 中文不能超過六個漢字~!"},
+        {"abcdefghijklm", "昵稱過長, 中文不能超過六個漢字~!"},
+        {"小薇abcdefghi", "昵稱過長, 中文不能超過六個漢字~!"},
         {"大笨蛋", "昵稱中含有非法字符,請重新輸入"},
-        {"一二三四五", ""},
-        {"abcdefghij", ""},
+        {"一二三四五六", ""},
+        {"abcdefghijkl", ""},
+        {"小薇abcdefgh", ""},
         {"遊客10031", ""},
         {"小薇 Li", ""},
     };
