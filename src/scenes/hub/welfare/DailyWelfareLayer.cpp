@@ -106,7 +106,7 @@ void DailyWelfareLayer::update_statis_rewards() {
         total_bar_->add_at(createStatisRewardContent(milestone->type, milestone->num), Vec2{x, y} + Vec2{0, -15}, 11);
         auto* goal =
             total_bar_->add_at(Sprite::create("res/pic/welfare/welfare_goal_plate.png"), Vec2{x, y} + Vec2{0, -45});
-        goal->add_at(prizes::label(fmt::format("{}", milestone->goal), 14, {127, 76, 76}), goal->middle());
+        goal->add_at(prizes::label(fmt::format("{}", milestone->goal), 14), goal->middle());
     }
 }
 

@@ -44,7 +44,7 @@ void RewardRow::lay_out(const Content& content, float w, float h, std::function<
 void RewardRow::show_progress(int progress, int goal, float size) {
     auto holder = Node::create();
     holder->add_anchored(prizes::label(fmt::format("{}", progress), size, kProgressColor), anchor::kRight, {});
-    holder->add_anchored(prizes::label(fmt::format("/{}", goal), size, kProgressColor), anchor::kLeft, {});
+    holder->add_anchored(prizes::label(fmt::format("/{}", goal), size), anchor::kLeft, {});
     normal_->add_at(holder, normal_->at(0.45f, 0.5f), std::nullopt, kProgressTag);
 }
 
