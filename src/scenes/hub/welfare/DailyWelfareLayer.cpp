@@ -87,7 +87,9 @@ void DailyWelfareLayer::update_statis_rewards() {
     for (int i = 0; i < WelfareComp::kMilestones; ++i) {
         const auto milestone = welfare().fetchStatisItem(i);
         if (!milestone) continue;
-        const float x = prizes::fraction(milestone->goal, full) * total_bar_->width();
+        // Not capped: a goal above the last one stands past the bar's end. A last goal of 0 places nothing.
+        const float x =
+            full > 0 ? static_cast<float>(milestone->goal) / static_cast<float>(full) * total_bar_->width() : 0;
         const std::string open = fmt::format("pic/building/progress/pack_{}.png", i);
         const std::string taken = fmt::format("pic/building/progress/pack_{}_taken.png", i);
         Ref<Sprite> pack;
