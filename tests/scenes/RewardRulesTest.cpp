@@ -95,10 +95,12 @@ TEST(RewardRules, RouletteNeverShowsTheSamePictureTwice) {
     EXPECT_EQ(Panel::reward_picture("clothes"), nullptr);
 }
 
-TEST(RewardRules, BarsStayWithinTheirEnds) {
-    EXPECT_EQ(prizes::fraction(5, 0), 0);
+TEST(RewardRules, BarsStopAtTheirFullEndAndNowhereElse) {
     EXPECT_EQ(prizes::fraction(7, 5), 1);
-    EXPECT_EQ(prizes::fraction(-3, 5), 0);
+    EXPECT_EQ(prizes::fraction(5, 0), 1);  // Over a goal of 0 a count is past any goal.
+    EXPECT_EQ(prizes::fraction(0, 0), 0);
+    EXPECT_EQ(prizes::fraction(-3, 0), 0);
+    EXPECT_FLOAT_EQ(prizes::fraction(-3, 5), -0.6f);
     EXPECT_FLOAT_EQ(prizes::fraction(1, 4), 0.25f);
 }
 

@@ -138,11 +138,10 @@ void FriendsScene::create_listview() {
 void FriendsScene::create_empty_prompt() {
     const DisplayManager& display = *DisplayManager::Inst();
     auto prompt = Node::create();
-    // The lines sit at the top of their box, above the shelf and inside the screen's edge, so that neither the shelf
-    // nor the button below covers them.
+    // Raised from 0.5 H + 100, where the strangers button below is drawn over the lines and hides them.
     prompt->add_at(Label::create("暫時還沒好友\n請去陌生人添加", social::font(20), {135, 108, 123}, {150, 250},
-                                 HAlign::Centre, VAlign::Top),
-                   {0.86f * display.W(), 0.5f * display.H() + 165});
+                                 HAlign::Centre, VAlign::Centre),
+                   {0.89f * display.W(), 0.5f * display.H() + 190});
     auto go = social::picture_button(
         "pic/haoyouScene/hy_stranger.png",
         [] {

@@ -1,8 +1,9 @@
-// The daily sign-in box.
+// The daily sign-in box and the day-browsing calendar.
 #include "HubFixture.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "scenes/hub/signin/DailySigninRewardPanel.h"
+#include "scenes/hub/signin/NewSignin7Panel.h"
 
 namespace vardel {
 namespace {
@@ -39,6 +40,20 @@ TEST_F(DailyBox, ALandedRewardClosesOnAnyTapAndFliesIn) {
     EXPECT_FALSE(holds(scene, box));
     EXPECT_THAT(happened(), ElementsAre(notify::kDailysigninPanelExit, notify::kNeedGoldFly));
     EXPECT_EQ(payloads.back()["num"].as_int(), 20);
+}
+
+class DayBrowsing : public HubTest {};
+
+TEST_F(DayBrowsing, WithNoDaysInTheTemplateATakenTodayShowsNoHintNumber) {
+    NewSigninComp& calendar = *DataManager::Inst()->getNewSignin();
+    calendar.init_newsignin7_template(*JsonValue::parse("{}"));
+    calendar.update_newsignin7_info(*JsonValue::parse(R"({"1": 2})"));
+    auto* panel = scene->add(NewSignin7Panel::create());
+    pass(1);
+    EXPECT_TRUE(find_text(panel, "第1天"));
+    // The browsed day is capped at the number of days, here none, which has no days-left number.
+    EXPECT_FALSE(find_text(panel, "1"));
+    EXPECT_FALSE(find_text(panel, "0"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The world chat window, its list and the bar: what goes out over the socket, and how shouts play.
 #include <gtest/gtest.h>
 
+#include "core/DisplayManager.h"
 #include "core/Json.h"
 #include "core/Notifications.h"
 #include "data/ChatComp.h"
 #include "data/DataManager.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "net/ReplyDispatcher.h"
 #include "net/WSManager.h"
 #include "scenes/social/chat/ChatBar.h"
@@ -175,6 +177,21 @@ TEST_F(ChatWindow, TheListShowsTheNewestHundredAndHostileTextAsItIs) {
     frames(1);
     EXPECT_TRUE(find_text(list, hostile));
     EXPECT_TRUE(find_text(list, "%s%n:"));
+}
+
+TEST_F(ChatWindow, ABubbleIsTenPointsLargerThanItsTextWhichStandsElevenIn) {
+    const std::string text = "大家好,今天的衣服真好看";
+    receive("路人甲", text, 0);
+    auto* list = scene->add(ChatTableView::create());
+    frames(1);
+    const auto* label = dynamic_cast<const Label*>(find_text(list, text));
+    ASSERT_NE(label, nullptr);
+    const Node* bubble = label->parent();
+    ASSERT_NE(dynamic_cast<const NineSlice*>(bubble), nullptr);
+    const float width = Label::create(text, {DisplayManager::fangzhengFont(), 18})->width();
+    EXPECT_FLOAT_EQ(bubble->width(), width + 10);
+    EXPECT_FLOAT_EQ(bubble->height(), 30);
+    EXPECT_FLOAT_EQ(label->bounds().x, 11);
 }
 
 TEST_F(ChatWindow, TheBarPlaysEachShoutOnceAndIsBusyFromTheFade) {

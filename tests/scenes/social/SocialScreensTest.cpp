@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/DisplayManager.h"
 #include "core/Json.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
@@ -34,6 +35,12 @@ protected:
         int found = node->is_visible() && node->shown_picture().ends_with(name) ? 1 : 0;
         for (const auto& child : node->children()) found += count_pictures(child, name);
         return found;
+    }
+    static const Node* picture_named(const Node* node, const std::string& name) {
+        if (node->is_visible() && node->shown_picture().ends_with(name)) return node;
+        for (const auto& child : node->children())
+            if (const Node* found = picture_named(child, name)) return found;
+        return nullptr;
     }
 };
 
@@ -77,6 +84,24 @@ TEST_F(SocialScreens, WithNoGiftToTakeTheTakeButtonStopsButKeepsItsPicture) {
     EXPECT_FALSE(take->is_enabled());
     EXPECT_TRUE(take->normal_look()->is_visible());
     EXPECT_TRUE(find_text(take, "0/30"));
+}
+
+TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandClearOfTheStrangersButton) {
+    friends("{}");
+    auto* screen = scene->add(FriendsScene::create());
+    frames(1);
+    const auto* prompt = dynamic_cast<const Label*>(find_text(screen, "暫時還沒好友\n請去陌生人添加"));
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_EQ(prompt->lines().size(), 2u);
+    // The lines' own extent: the box is larger than they are.
+    const Rect box = prompt->stage_bounds();
+    const float top = box.top() - prompt->lines().front().corner.y;
+    const float bottom = box.top() - prompt->lines().back().corner.y - prompt->font().size;
+    const Node* button = picture_named(screen, "hy_stranger.png");
+    ASSERT_NE(button, nullptr);
+    const Rect picture = button->stage_bounds();
+    EXPECT_TRUE(bottom > picture.top() || top < picture.y) << bottom << " " << top << " " << picture.top();
+    EXPECT_NEAR(box.x + box.width / 2, 0.89f * DisplayManager::Inst()->W(), 0.5f);
 }
 
 TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {

@@ -129,8 +129,6 @@ void RewardLayer::drawOnce() {
     frame.add_at(icon, frame.at(0.5f, 0.96f), clothes ? 71 : 70);
     const std::string caption = clothes ? "哇,新衣服耶." : descriptionWithRewardTypeOnce(type, num);
     auto label = prizes::boxed(caption, 25, {frame.width() * 0.8f, 25});
-    // White on any frame: an outline keeps it readable on a light one.
-    label->set_outline({154, 114, 146}, 2);
     frame.add_at(label, {frame.width() * 0.5f, icon->height() * (clothes ? 0.1f : 0.18f)});
     icon->run(act::sequence({act::together({act::move_to(0.6f, frame.middle()), act::scale_to(0.6f, 1.0f)}),
                              act::call([this] { open_touch(); })}));

@@ -85,7 +85,7 @@ void MailPanel::config_cell(Node& row, int index) {
     Node& p = *row.add_at(plate, {271, h / 2}, std::nullopt, kRowTag);
 
     p.add_anchored(prizes::label(mail.title, 24, kTitleColor), anchor::kTop, {231.5f, h - 20});
-    // As tall as its lines need: the row's room counts 22 points a line, which the font's lines exceed.
+    // No box height: one of (L + B / 48) x 22 drops the last lines of a mail whose text is mostly Latin.
     auto text = Label::create(mail.content, prizes::ui_font(22), kTextColor, {379.66f, 0}, HAlign::Left, VAlign::Top);
     p.add_anchored(text, anchor::kTop, {231.5f, h - 60});
     p.add_at(Sprite::create("res/pic/panel/mail/mail_line.png"), {231.5f, kSeparatorY});

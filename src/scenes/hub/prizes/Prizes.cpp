@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
@@ -105,8 +106,9 @@ OutfitDictionary preview_of(const std::vector<int>& ids, int* phase) {
 }
 
 float fraction(double progress, double goal) {
-    if (!(goal > 0)) return 0;
-    return static_cast<float>(std::clamp(progress / goal, 0.0, 1.0));
+    const double share = std::min(progress / goal, 1.0);
+    // 0 over 0, or less than nothing over 0, names no place on the bar: such a bar stays empty.
+    return std::isfinite(share) ? static_cast<float>(share) : 0.f;
 }
 
 Font ui_font(float size) {

@@ -38,7 +38,7 @@ std::string clothes_icon_or_unknown(int id);
 /// `phase`, when given, receives the catalogue phase of the last part (in the order 1 to 9) that has an item.
 OutfitDictionary preview_of(const std::vector<int>& ids, int* phase = nullptr);
 
-/// Progress over goal for a bar: 0 for a goal of 0 or less, and never past 0..1.
+/// Progress over goal for a bar, capped at 1; 0 where the division gives no number.
 float fraction(double progress, double goal);
 
 Font ui_font(float size);

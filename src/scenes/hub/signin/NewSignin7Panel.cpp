@@ -123,10 +123,10 @@ void NewSignin7Panel::build(bool first) {
         active = true;
         show_day(browsed_);
     } else if (today && current_state_ == 2) {
-        browsed_ = std::min(first ? current_day_ + 1 : browsed_, std::max(day_count(), 1));
+        browsed_ = std::min(first ? current_day_ + 1 : browsed_, day_count());
         show_day(browsed_);
     } else if (!today) {
-        browsed_ = std::min(browsed_, std::max(day_count(), 1));
+        browsed_ = std::min(browsed_, day_count());
         show_day(browsed_);
     }
     add_claim_button(active);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr auto kBadge = "res/pic/new.png";
 constexpr int kTrystProgressDepth = 50;
-constexpr int kTrystNoteDepth = 3;
 
 enum BadgeTag {
     kMailBadge = 171,
@@ -91,12 +90,7 @@ void MainScene::showTrystEntrance() {
     menu->set_position(at);
     item->set_position({});
     three->add(menu);
-    auto note =
-        Label::create("約會僅在周2.4.6.日開啟", {DisplayManager::fangzhengFont(), 13}, DisplayManager::defalutColor());
-    // The cars drive along the three layer at this height: the note stays over them, ringed so that it reads on
-    // a car's colours.
-    note->set_outline(kWhite, 2);
-    three->add_at(note, at + Vec2(5, -38), kTrystNoteDepth);
+    three->add_at(Label::create("約會僅在周2.4.6.日開啟", {DisplayManager::fangzhengFont(), 13}), at + Vec2(5, -38));
 }
 
 void MainScene::onBtnStartTryst() {
@@ -107,8 +101,6 @@ void MainScene::onBtnStartTryst() {
     const float y = 0.48f * box->height();
     auto cost = Label::create(fmt::format("每次消耗 {}", DataManager::Inst()->getPlayer()->tryst_c),
                               {DisplayManager::fangzhengFont(), 20});
-    // White on the light box reads only with an edge.
-    cost->set_outline(DisplayManager::defalutColor(), 2);
     box->add_at(cost, {display->halfW(), y}, 3);
     auto heart = Sprite::create("res/pic/clothesScene/gj_xin.png");
     heart->set_scale(0.85f);

@@ -87,7 +87,9 @@ void DailyWelfareLayer::update_statis_rewards() {
     for (int i = 0; i < WelfareComp::kMilestones; ++i) {
         const auto milestone = welfare().fetchStatisItem(i);
         if (!milestone) continue;
-        const float x = prizes::fraction(milestone->goal, full) * total_bar_->width();
+        // Not capped: a goal above the last one stands past the bar's end. A last goal of 0 places nothing.
+        const float x =
+            full > 0 ? static_cast<float>(milestone->goal) / static_cast<float>(full) * total_bar_->width() : 0;
         const std::string open = fmt::format("pic/building/progress/pack_{}.png", i);
         const std::string taken = fmt::format("pic/building/progress/pack_{}_taken.png", i);
         Ref<Sprite> pack;
@@ -106,7 +108,7 @@ void DailyWelfareLayer::update_statis_rewards() {
         total_bar_->add_at(createStatisRewardContent(milestone->type, milestone->num), Vec2{x, y} + Vec2{0, -15}, 11);
         auto* goal =
             total_bar_->add_at(Sprite::create("res/pic/welfare/welfare_goal_plate.png"), Vec2{x, y} + Vec2{0, -45});
-        goal->add_at(prizes::label(fmt::format("{}", milestone->goal), 14, {127, 76, 76}), goal->middle());
+        goal->add_at(prizes::label(fmt::format("{}", milestone->goal), 14), goal->middle());
     }
 }
 

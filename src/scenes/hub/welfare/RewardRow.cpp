@@ -17,7 +17,7 @@ RewardRow::RewardRow(std::string_view picture) : Sprite(pictures().picture(pictu
 void RewardRow::lay_out(const Content& content, float w, float h, std::function<void()> on_take) {
     id_ = content.id;
     add_anchored(prizes::label(content.text, 26, kNameColor), anchor::kLeft, {0.03f * w, 0.5f * h});
-    // Only the four currencies name a plate; any other type from the server names no file.
+    // A plate named after another type would only log a missing picture, and nothing a player sees would differ.
     if (prizes::kind_of(content.plate_type) != prizes::Kind::Other) {
         plate_ = add_at(Sprite::create(fmt::format("pic/welfare/welfare_reward_plate_{}.png", content.plate_type)),
                         {0.65f * w, 0.5f * h});
@@ -44,7 +44,7 @@ void RewardRow::lay_out(const Content& content, float w, float h, std::function<
 void RewardRow::show_progress(int progress, int goal, float size) {
     auto holder = Node::create();
     holder->add_anchored(prizes::label(fmt::format("{}", progress), size, kProgressColor), anchor::kRight, {});
-    holder->add_anchored(prizes::label(fmt::format("/{}", goal), size, kProgressColor), anchor::kLeft, {});
+    holder->add_anchored(prizes::label(fmt::format("/{}", goal), size), anchor::kLeft, {});
     normal_->add_at(holder, normal_->at(0.45f, 0.5f), std::nullopt, kProgressTag);
 }
 

@@ -15,7 +15,7 @@ void WelfareCell::configWithWelfareItem(int index, const WelfareItem& item, floa
 }
 
 void WelfareCell::goStar(int, int progress, int goal, int status) {
-    // Past the goal the bar is full and the star stays at its end; a goal of 0 shows an empty bar.
+    // Past the goal the bar is full and the star stays at its end.
     set_bar(prizes::fraction(progress, goal));
     star()->run(act::call([this, status] { moveFinish(status); }));
 }

@@ -24,7 +24,6 @@ constexpr Size kTable{480, 390};
 constexpr int kMessageCommand = 803;
 constexpr float kWidestLine = 446;
 constexpr float kTextSize = 18;
-constexpr float kBubbleSides = 18;
 constexpr Color kNameColor{112, 146, 192};
 constexpr Color kShoutName{255, 0, 0};
 constexpr Color kTextColor{108, 83, 96};
@@ -118,12 +117,11 @@ void ChatTableView::config_cell(Node& cell, int row) {
     const float width = text_width(message.chat);
     const bool long_text = width > kWidestLine;
     const Size box = long_text ? Size{kWidestLine, 40} : Size{std::max(width, 21.f), 20};
-    // A little wider than the text and its 10 points, so that the last character clears the bubble's rim.
-    auto bubble = NineSlice::create("res/pic/panel/chat/text_bg.png", {box.width + kBubbleSides, box.height + 10});
+    auto bubble = NineSlice::create("res/pic/panel/chat/text_bg.png", {box.width + 10, box.height + 10});
     bubble->set_centre({{11, 5}, {21, 19}});
     Node* placed = cell.add_anchored(bubble, {0, 0.5f}, {12, 2 + (box.height + 10) / 2});
     auto text = Label::create(message.chat, font(kTextSize), kTextColor, {box.width, box.height + 2}, HAlign::Left);
-    placed->add_anchored(text, {0, 0.5f}, {(placed->width() - box.width) / 2, placed->height() / 2});
+    placed->add_anchored(text, {0, 0.5f}, {11, placed->height() / 2});
 }
 
 void ChatTableView::insertMessage() {

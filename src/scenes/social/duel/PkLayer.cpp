@@ -373,8 +373,7 @@ void PkLayer::creatJiesuan3() {
         const float then = winner ? 1.1f : (draw && !own ? 1.1f : 1.0f);
         label->run(
             act::sequence({act::delay(0.5f), act::show(), act::scale_to(0.5f, first), act::scale_to(0.3f, then)}));
-        // Over the winner's stars.
-        board_->add_at(label, at, 14);
+        board_->add_at(label, at);
     }
 
     if (draw) {

@@ -49,8 +49,8 @@ void RankListCell::configure(int index, const RankEntry& entry, bool duel, float
            {0.75f * w, 0.68f * h}, 0, kNameTag);
     const Vec2 caption_at{0.8f * w, 0.375f * h};
     add_anchored(Sprite::create(duel ? kDuelCaption : kPopularityCaption), {1, 0.5f}, caption_at, 0, kCaptionTag);
-    add_anchored(Label::create(std::to_string(entry.number), social::font(20), kNameColor), {0, 0.5f},
-                 caption_at + Vec2{2, -1.5f}, 0, kNumberTag);
+    add_anchored(Label::create(std::to_string(entry.number), social::font(20)), {0, 0.5f}, caption_at + Vec2{2, -1.5f},
+                 0, kNumberTag);
     add_rank_digits(*this, index + 1, kDigitX * w, h / 2);
     add_at(Sprite::create(kSelectedBar), {w / 2, h / 2}, -1, kSelectedTag)->set_visible(false);
 

@@ -208,7 +208,7 @@ Ref<Sprite> RankListView::createPlate(int rank) {
     const Vec2 caption_at{201.6f, 36};
     plate->add_anchored(Sprite::create(duel_ ? RankListCell::kDuelCaption : RankListCell::kPopularityCaption),
                         {1, 0.5f}, caption_at, 0, RankListCell::kCaptionTag);
-    plate->add_anchored(Label::create(std::to_string(own.number), social::font(20), kNameColor), {0, 0.5f},
+    plate->add_anchored(Label::create(std::to_string(own.number), social::font(20)), {0, 0.5f},
                         caption_at + Vec2{2, -1.5f}, 0, RankListCell::kNumberTag);
     const int shown = rank + 1;
     if (shown <= 0) {
