@@ -89,6 +89,14 @@ int table_number(const Value& record, std::string_view key) {
     return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
 }
 
+Value tasks_of_phase(const Value& catalogue, int phase) {
+    Value tasks = Value::array();
+    for (const Value& task : catalogue.items()) {
+        if (table_number(task, "phase") == phase) tasks.push(task);
+    }
+    return tasks;
+}
+
 void show_wait() {
     Loading2::Inst()->show_loading();
 }
