@@ -131,8 +131,8 @@ void StoryPlayer::logic(float) {
     after_once(1.5f, &StoryPlayer::openTouch);
 }
 
-bool StoryPlayer::on_touch_began(const Touch& touch) {
-    BaseScene::on_touch_began(touch);
+// The player's own touch rules take the place of the base's, so a touch here shows no spot.
+bool StoryPlayer::on_touch_began(const Touch&) {
     if (busy) return true;
     if (introShowing) {
         close_card();

@@ -126,6 +126,13 @@ TEST_F(StoryPlayerTest, TheTypewriterAddsACharacterATickAndEndsTheLineTwoTicksLa
     EXPECT_FALSE(player->is_pending(&StoryPlayer::logic));
 }
 
+// The dialogue's touch rules are its own: a touch, acting or not, leaves no spot where it lands.
+TEST_F(StoryPlayerTest, ATouchShowsNoSpot) {
+    const std::size_t before = scene->children().size();
+    for (int i = 0; i < 3; ++i) player->on_touch_began({.location = {320, 300}});
+    EXPECT_EQ(scene->children().size(), before);
+}
+
 // Eyes that a change of scene starts later belong to the heads of that line: the next staging calls them off.
 TEST_F(StoryPlayerTest, EachStagingCallsOffTheEyesOfTheLineBefore) {
     player->dialogueControl(line(R"({"states": "1", "bg": "cafe.jpg", "zishi_1": "1005_1", "head_1": "1005_1"})"));
