@@ -108,7 +108,11 @@ protected:
     virtual void observe_end_reply() = 0;
     virtual Ref<Node> make_review(const std::string& page) = 0;
     virtual void leave() = 0;
-    void on_back_key() override { fhCallBack(); }
+    /// The first press turns the key off for good, and the exit runs; only the next entry arms it again.
+    void on_back_key() override {
+        set_back_armed(false);
+        fhCallBack();
+    }
 
     bool is_paid() const { return chapters_ == Chapters::Paid; }
     int storyId = 0;

@@ -116,7 +116,8 @@ void StoryPlayer::logic(float) {
         arm_typewriter(0.1f);
         return;
     }
-    // Fast-forward shows the line whole and moves on; the next line's staging starts the typewriter again.
+    // Fast-forward shows the line whole and moves on. Mend: the tick does not re-arm, as the next line's staging starts
+    // it again; one still running would skip a picture-only line, which waits for a touch, and put off the next line.
     shownLength = contentLength;
     textLabel_->set_text(saidText);
     if (!speaker_gets_card()) {

@@ -155,6 +155,7 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
             forget_figures();
             removeMan();
             outKuang();
+            // Mend: a typewriter of the line before would type over the picture, and in fast-forward skip it.
             stop_typewriter();
             textLabel_->set_text("");
             nameLabel_->set_text("");

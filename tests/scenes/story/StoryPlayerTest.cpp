@@ -271,6 +271,14 @@ TEST_F(StoryTutorialTest, TheExitIsRefusedAtTheStepBefore) {
     player->fhCallBack();
     pass(0.2f);
     EXPECT_EQ(stage().running_scene(), scene.get());
+
+    // The back key's first press is refused the same way and turns the key off: later presses do nothing at all.
+    pass(1);
+    sounds.clear();
+    for (int i = 0; i < 3; ++i) stage().press_back();
+    pass(0.2f);
+    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(stage().running_scene(), scene.get());
 }
 
 }  // namespace
