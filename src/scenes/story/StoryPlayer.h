@@ -132,7 +132,6 @@ private:
     void set_toggles_off();
     void stage_figures_later(bool two);
     void restart_eyes(float = 0);
-    void cancel_eye_timers();
     int speaker_id() const;
     Sprite* figure_node(int tag) const { return child<Sprite>(tag); }
     void arm_typewriter(float delay);

@@ -70,8 +70,6 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
     busy = true;
     set_touch_enabled(false);
     touchCount = 0;
-    // A timer of the line before must not start eyes on heads that this line replaces.
-    cancel_eye_timers();
 
     const bool keep = line->getBg() == kKeep;
     const auto forget_figures = [this] {
@@ -165,15 +163,6 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
         default:
             abandon("unknown staging");
     }
-}
-
-void StoryPlayer::cancel_eye_timers() {
-    cancel(&StoryPlayer::creatManEyesAnimation);
-    cancel(&StoryPlayer::toPassersbyEyesAnimation);
-    cancel(&StoryPlayer::toPassersbyEyesAnimation1);
-    cancel(&StoryPlayer::toPassersbyEyesAnimation2);
-    cancel(&StoryPlayer::closeEyesAnimation);
-    cancel(&StoryPlayer::restart_eyes);
 }
 
 void StoryPlayer::stage_figures_later(bool two) {

@@ -133,18 +133,18 @@ TEST_F(StoryPlayerTest, ATouchShowsNoSpot) {
     EXPECT_EQ(scene->children().size(), before);
 }
 
-// Eyes that a change of scene starts later belong to the heads of that line: the next staging calls them off.
-TEST_F(StoryPlayerTest, EachStagingCallsOffTheEyesOfTheLineBefore) {
+// A one- or two-figure staging calls off the one-figure eyes that a line before left pending; the other eye steps
+// stand, and find no head once a narration has taken the figures away.
+TEST_F(StoryPlayerTest, AFigureStagingCallsOffTheOneFigureEyesOfTheLineBefore) {
     player->dialogueControl(line(R"({"states": "1", "bg": "cafe.jpg", "zishi_1": "1005_1", "head_1": "1005_1"})"));
     EXPECT_TRUE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
     player->dialogueControl(line(R"({"states": "2", "bg": "cafe.jpg", "passerby": "1"})"));
     EXPECT_FALSE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
     EXPECT_TRUE(player->is_pending(&StoryPlayer::toPassersbyEyesAnimation));
     player->dialogueControl(line(R"({"states": "0", "bg": "keep"})"));
-    for (auto eyes : {&StoryPlayer::toPassersbyEyesAnimation, &StoryPlayer::toPassersbyEyesAnimation1,
-                      &StoryPlayer::toPassersbyEyesAnimation2, &StoryPlayer::closeEyesAnimation}) {
-        EXPECT_FALSE(player->is_pending(eyes));
-    }
+    EXPECT_TRUE(player->is_pending(&StoryPlayer::toPassersbyEyesAnimation));
+    pass(3.5f);
+    for (int tag : {StoryPlayer::kHead1Tag, StoryPlayer::kHead2Tag}) EXPECT_EQ(player->child(tag), nullptr);
 }
 
 TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
