@@ -164,9 +164,7 @@ bool StoryPlayer::on_touch_began(const Touch&) {
 void StoryPlayer::close_card() {
     introShowing = false;
     remove_child(kIntroTag);
-    holder_->stop_actions();
     holder_->set_visible(true);
-    holder_->set_position({0, kuangShown ? 500.f : 0.f});
     if (!introFromTyping) {
         introFromSkip = false;
         return;

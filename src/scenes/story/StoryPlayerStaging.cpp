@@ -77,7 +77,8 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
         lastZishi2.clear();
         manEyes = passersby1Eyes = passersby2Eyes = manShown = passersbyShown = false;
     };
-    // A line that keeps the scene types at once; if the box is down, it comes up first.
+    // A line that keeps the scene types at once. Mend: if the box is down, it comes up first, or the line would be
+    // typed into the hidden box and never read.
     const auto type_now = [this] {
         if (kuangShown) {
             arm_typewriter(0.1f);
@@ -421,6 +422,7 @@ void StoryPlayer::closeEyesAnimation(float) {
     if (!head) return;
     head->stop_actions();
     head->set_picture(head_path(second ? dialogItem->getHead_2() : dialogItem->getHead_1()));
+    // Mend: fully opaque, as a head whose fade-in was just stopped would otherwise stay see-through.
     show_now(head);
 }
 
