@@ -122,11 +122,7 @@ void TaskScene::initClothes() {
 }
 
 void TaskScene::store_task_source() {
-    Value tasks = Value::array();
-    for (const Value& task : ConfigManager::Inst()->mission().items()) {
-        if (task["phase"].as_int() == shownPhase) tasks.push(task);
-    }
-    store().setTaskSource(tasks);
+    store().setTaskSource(company::tasks_of_phase(ConfigManager::Inst()->mission(), shownPhase));
 }
 
 void TaskScene::current_phase_view() {
@@ -318,12 +314,14 @@ void TaskScene::open_dialogue() {
 }
 
 void TaskScene::report_refused() {
-    // A refused report ends the wait without a reply: the bar and the list come back, so the task can be opened again.
     awaiting905 = false;
-    openBaseScene();
-    if (requirement_bar_) requirement_bar_->set_visible(true);
-    historyMode = false;
-    current_phase_view();
+    // The screen stays as it is but for the list, which comes back new: the tutorial's pointer waits on its first
+    // row, and without a list that takes touches no tap and no key could go on.
+    if (auto* panel = child<Node>(kPanelTag)) {
+        panel->remove_child(kListTag);
+        panel->add_at(TaskTableView::create(), {7, 12}, 5, kListTag);
+        panel->run(act::together({act::move_to(0.5f, {W() + 7, 0.49f * H()}), act::scale_to(0.5f, 1)}));
+    }
 }
 
 void TaskScene::_905CallBack() {

@@ -90,11 +90,7 @@ void TaskStoryScene::abandon(const std::string& why) {
 }
 
 void TaskStoryScene::creat_view() {
-    Value tasks = Value::array();
-    for (const Value& task : ConfigManager::Inst()->mission().items()) {
-        if (company::table_number(task, "phase") == store().getTaskPhase()) tasks.push(task);
-    }
-    store().setTaskSource(tasks);
+    store().setTaskSource(company::tasks_of_phase(ConfigManager::Inst()->mission(), store().getTaskPhase()));
     taskPhase = store().getTaskPhase();
     add_at(Sprite::create("res/pic/taskScene/task_bg.png"), {W() / 2, H() / 2}, 0);
     if (taskPhase <= 3) {

@@ -55,7 +55,8 @@ void CoverFlow::restack(float row_x, float shift) {
 }
 
 void CoverFlow::shift_row(float dx) {
-    row_->stop_actions();
+    // A glide under way goes on from the new place, as its steps are relative: an arrow pressed during it still ends
+    // with a card in the middle.
     row_->set_x(row_->x() + dx);
 }
 
@@ -78,6 +79,9 @@ bool CoverFlow::on_touch_began(const Touch& touch) {
 void CoverFlow::on_touch_moved(const Touch& touch) {
     if (!box_.contains(parent() ? parent()->to_local(touch.location) : touch.location)) return;
     moved_ = true;
+    // Mend: a drag ends the glide before it, whose report would otherwise come in the middle of the drag and take
+    // the drag's report to the arrows with it, leaving them as they were for the card that the drag brings.
+    row_->stop_actions();
     shift_row(touch.location.x - touch.previous.x);
     restack(row_->x());
 }
@@ -95,6 +99,7 @@ void CoverFlow::snap() {
     }
     if (cards_.empty()) best = 0;
     restack(row_->x(), best);
+    // Mend: a glide still under way would add its rest to this one and leave the row off the middle.
     row_->stop_actions();
     row_->run(act::sequence({act::move_by(kGlide, {best, 0}), act::call([this] { cardViewEnd_callBack(); })}));
 }
@@ -109,7 +114,8 @@ int CoverFlow::getCurCardIndex() {
     DataManager& store = *DataManager::Inst();
     const bool arrow_chose = store.getChapterNumberBool();
     store.setChapterNumberBool(false);
-    // A drag after an arrow press moves to another card, and that card counts.
+    // Mend: after an arrow, a drag that brings another card makes that card the chapter; otherwise the select would
+    // show the arrow's chapter under it.
     if (!arrow_chose || moved_) {
         const int count = AppUtil::read_json_file(habits_.chapter_table).size();
         // A snap after a drag reports the card in the middle, whatever an arrow chose before.

@@ -108,7 +108,11 @@ protected:
     virtual void observe_end_reply() = 0;
     virtual Ref<Node> make_review(const std::string& page) = 0;
     virtual void leave() = 0;
-    void on_back_key() override { fhCallBack(); }
+    /// The first press turns the key off for good, and the exit runs; only the next entry arms it again.
+    void on_back_key() override {
+        set_back_armed(false);
+        fhCallBack();
+    }
 
     bool is_paid() const { return chapters_ == Chapters::Paid; }
     int storyId = 0;
@@ -128,7 +132,6 @@ private:
     void set_toggles_off();
     void stage_figures_later(bool two);
     void restart_eyes(float = 0);
-    void cancel_eye_timers();
     int speaker_id() const;
     Sprite* figure_node(int tag) const { return child<Sprite>(tag); }
     void arm_typewriter(float delay);

@@ -116,7 +116,8 @@ void StoryPlayer::logic(float) {
         arm_typewriter(0.1f);
         return;
     }
-    // Fast-forward shows the line whole and moves on; the next line's staging starts the typewriter again.
+    // Fast-forward shows the line whole and moves on. Mend: the tick does not re-arm, as the next line's staging starts
+    // it again; one still running would skip a picture-only line, which waits for a touch, and put off the next line.
     shownLength = contentLength;
     textLabel_->set_text(saidText);
     if (!speaker_gets_card()) {
@@ -131,8 +132,8 @@ void StoryPlayer::logic(float) {
     after_once(1.5f, &StoryPlayer::openTouch);
 }
 
-bool StoryPlayer::on_touch_began(const Touch& touch) {
-    BaseScene::on_touch_began(touch);
+// The player's own touch rules take the place of the base's, so a touch here shows no spot.
+bool StoryPlayer::on_touch_began(const Touch&) {
     if (busy) return true;
     if (introShowing) {
         close_card();
@@ -163,9 +164,7 @@ bool StoryPlayer::on_touch_began(const Touch& touch) {
 void StoryPlayer::close_card() {
     introShowing = false;
     remove_child(kIntroTag);
-    holder_->stop_actions();
     holder_->set_visible(true);
-    holder_->set_position({0, kuangShown ? 500.f : 0.f});
     if (!introFromTyping) {
         introFromSkip = false;
         return;

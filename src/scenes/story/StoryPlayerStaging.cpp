@@ -70,8 +70,6 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
     busy = true;
     set_touch_enabled(false);
     touchCount = 0;
-    // A timer of the line before must not start eyes on heads that this line replaces.
-    cancel_eye_timers();
 
     const bool keep = line->getBg() == kKeep;
     const auto forget_figures = [this] {
@@ -79,7 +77,8 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
         lastZishi2.clear();
         manEyes = passersby1Eyes = passersby2Eyes = manShown = passersbyShown = false;
     };
-    // A line that keeps the scene types at once; if the box is down, it comes up first.
+    // A line that keeps the scene types at once. Mend: if the box is down, it comes up first, or the line would be
+    // typed into the hidden box and never read.
     const auto type_now = [this] {
         if (kuangShown) {
             arm_typewriter(0.1f);
@@ -155,6 +154,7 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
             forget_figures();
             removeMan();
             outKuang();
+            // Mend: a typewriter of the line before would type over the picture, and in fast-forward skip it.
             stop_typewriter();
             textLabel_->set_text("");
             nameLabel_->set_text("");
@@ -164,15 +164,6 @@ void StoryPlayer::dialogueControl(DialogItem* line) {
         default:
             abandon("unknown staging");
     }
-}
-
-void StoryPlayer::cancel_eye_timers() {
-    cancel(&StoryPlayer::creatManEyesAnimation);
-    cancel(&StoryPlayer::toPassersbyEyesAnimation);
-    cancel(&StoryPlayer::toPassersbyEyesAnimation1);
-    cancel(&StoryPlayer::toPassersbyEyesAnimation2);
-    cancel(&StoryPlayer::closeEyesAnimation);
-    cancel(&StoryPlayer::restart_eyes);
 }
 
 void StoryPlayer::stage_figures_later(bool two) {
@@ -431,6 +422,7 @@ void StoryPlayer::closeEyesAnimation(float) {
     if (!head) return;
     head->stop_actions();
     head->set_picture(head_path(second ? dialogItem->getHead_2() : dialogItem->getHead_1()));
+    // Mend: fully opaque, as a head whose fade-in was just stopped would otherwise stay see-through.
     show_now(head);
 }
 

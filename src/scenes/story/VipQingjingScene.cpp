@@ -121,10 +121,7 @@ Ref<Node> VipQingjingScene::make_card(int chapter, const Value& entries) {
 
     const int pack = chapter / kPackSize;
     const std::string level = fmt::format("{}級公司開啟", pack < 4 ? pack + 2 : 2);
-    auto gate = Label::create(level, font(25));
-    // White text below the card, over any picture: an outline keeps it readable.
-    gate->set_outline(kDark, 2);
-    card->add_at(gate, {w * 0.77f, -5});
+    card->add_at(Label::create(level, font(25)), {w * 0.77f, -5});
     return card;
 }
 

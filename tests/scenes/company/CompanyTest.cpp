@@ -127,6 +127,24 @@ TEST(CompanyText, ATableValueIsReadOnlyAsText) {
     }
 }
 
+// The hub and the task dialogue store the same phase's tasks; a phase written as a number belongs to no phase.
+TEST(CompanyText, APhasesTasksAreTheRecordsWhosePhaseReadsAsItsText) {
+    const Value catalogue =
+        Value::array({Value::dict({{"id", "1"}, {"phase", "1"}}), Value::dict({{"id", "2"}, {"phase", 1}}),
+                      Value::dict({{"id", "3"}, {"phase", "2"}}), Value::dict({{"id", "4"}, {"phase", "1"}}),
+                      Value::dict({{"id", "5"}})});
+    struct Case {
+        int phase;
+        std::vector<std::string> ids;
+    };
+    for (const Case& c : {Case{1, {"1", "4"}}, Case{2, {"3"}}, Case{0, {"2", "5"}}, Case{3, {}}}) {
+        std::vector<std::string> ids;
+        const Value tasks = company::tasks_of_phase(catalogue, c.phase);
+        for (const Value& task : tasks.items()) ids.push_back(task["id"].as_string());
+        EXPECT_EQ(ids, c.ids) << c.phase;
+    }
+}
+
 TEST_F(Company, AnAnimationFrameIsNeverLargerThanItsPicture) {
     constexpr auto kRing = "res/pic/qingjingScene/storyscene/qj_act1.png";
     const Size whole = pictures().picture(kRing).size;

@@ -51,6 +51,23 @@ TEST_F(CoverFlowTest, TheNearerCardIsCentredAndATieGoesToTheFirst) {
     EXPECT_EQ(chapter(), 0);
 }
 
+// The glide of a release goes on under an arrow pressed during it, so the arrow's card still ends in the middle.
+TEST_F(CoverFlowTest, AnArrowDuringTheGlideStillCentresItsCard) {
+    const Vec2 from{610, 200};
+    stage().touch_began(from);
+    stage().touch_moved(from - Vec2{100, 0});
+    frames(1);
+    stage().touch_ended(from - Vec2{100, 0});
+    frames(3);
+    DataManager::Inst()->setChapterNumberBool(true);
+    DataManager::Inst()->setChapterNumber(1);
+    cover->rightMethods();
+    pass(0.5f);
+    EXPECT_FLOAT_EQ(cover->getscrollLayer()->x(), -517.f);
+    EXPECT_EQ(chapter(), 1);
+    EXPECT_FALSE(DataManager::Inst()->getChapterNumberBool());
+}
+
 // An arrow's chapter stands until a drag moves the row; then the card in the middle counts.
 TEST_F(CoverFlowTest, ATapKeepsTheArrowsChapterButADragDoesNot) {
     DataManager::Inst()->setChapterNumberBool(true);

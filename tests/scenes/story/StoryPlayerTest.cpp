@@ -126,18 +126,25 @@ TEST_F(StoryPlayerTest, TheTypewriterAddsACharacterATickAndEndsTheLineTwoTicksLa
     EXPECT_FALSE(player->is_pending(&StoryPlayer::logic));
 }
 
-// Eyes that a change of scene starts later belong to the heads of that line: the next staging calls them off.
-TEST_F(StoryPlayerTest, EachStagingCallsOffTheEyesOfTheLineBefore) {
+// The dialogue's touch rules are its own: a touch, acting or not, leaves no spot where it lands.
+TEST_F(StoryPlayerTest, ATouchShowsNoSpot) {
+    const std::size_t before = scene->children().size();
+    for (int i = 0; i < 3; ++i) player->on_touch_began({.location = {320, 300}});
+    EXPECT_EQ(scene->children().size(), before);
+}
+
+// A one- or two-figure staging calls off the one-figure eyes that a line before left pending; the other eye steps
+// stand, and find no head once a narration has taken the figures away.
+TEST_F(StoryPlayerTest, AFigureStagingCallsOffTheOneFigureEyesOfTheLineBefore) {
     player->dialogueControl(line(R"({"states": "1", "bg": "cafe.jpg", "zishi_1": "1005_1", "head_1": "1005_1"})"));
     EXPECT_TRUE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
     player->dialogueControl(line(R"({"states": "2", "bg": "cafe.jpg", "passerby": "1"})"));
     EXPECT_FALSE(player->is_pending(&StoryPlayer::creatManEyesAnimation));
     EXPECT_TRUE(player->is_pending(&StoryPlayer::toPassersbyEyesAnimation));
     player->dialogueControl(line(R"({"states": "0", "bg": "keep"})"));
-    for (auto eyes : {&StoryPlayer::toPassersbyEyesAnimation, &StoryPlayer::toPassersbyEyesAnimation1,
-                      &StoryPlayer::toPassersbyEyesAnimation2, &StoryPlayer::closeEyesAnimation}) {
-        EXPECT_FALSE(player->is_pending(eyes));
-    }
+    EXPECT_TRUE(player->is_pending(&StoryPlayer::toPassersbyEyesAnimation));
+    pass(3.5f);
+    for (int tag : {StoryPlayer::kHead1Tag, StoryPlayer::kHead2Tag}) EXPECT_EQ(player->child(tag), nullptr);
 }
 
 TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
@@ -263,6 +270,14 @@ TEST_F(StoryTutorialTest, TheExitIsRefusedAtTheStepBefore) {
     tutorial(8, false);
     player->fhCallBack();
     pass(0.2f);
+    EXPECT_EQ(stage().running_scene(), scene.get());
+
+    // The back key's first press is refused the same way and turns the key off: later presses do nothing at all.
+    pass(1);
+    sounds.clear();
+    for (int i = 0; i < 3; ++i) stage().press_back();
+    pass(0.2f);
+    EXPECT_EQ(sounds.size(), 1u);
     EXPECT_EQ(stage().running_scene(), scene.get());
 }
 
