@@ -112,7 +112,7 @@ TopFloorCell* BuildingView::roof() const {
 void BuildingView::update_produce(float) {
     if (!DataManager::Inst()->could_prduce() || row_count() < 2) return;
     DataManager::Inst()->getCoffers()->produce();
-    const int index = static_cast<int>(random_unit() * static_cast<float>(row_count() - 1));
+    const int index = random_below(row_count() - 1);
     if (FloorCell* row = floor(index)) row->show_coin();
 }
 
