@@ -224,7 +224,9 @@ void ClothesScene::Http_Finished_603(const Value& result) {
     const int rating = result["rating"].as_int();
     const int coin = result["coin"].as_int();
     const int energy = result["energy"].as_int();
-    const std::string clothes = result["clothes"].as_string();
+    // The garment is a text; a value of another type is no garment.
+    const Value& garment = result["clothes"];
+    const std::string clothes = garment.is_string() ? garment.as_string() : std::string();
     const bool levelup = result["levelup"].as_bool();
     store()->onCompleted(store()->getTaskSource()[taskNumber - 1]["id"].as_string());
     log_info("task rated {} stars: {} coins, {} energy, clothes {}, level up {}", rating, coin, energy, clothes,

@@ -21,6 +21,7 @@
 #include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
+#include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 
 namespace vardel {
@@ -300,6 +301,24 @@ TEST_F(Wardrobe, TheStripHintFadesWithItsText) {
     frames(5 * 60);
     EXPECT_EQ(text->opacity(), 0);
     EXPECT_EQ(text->parent()->opacity(), 0);
+}
+
+// The task reply's garment is a text: a number there is no garment.
+TEST_F(Wardrobe, TheTaskReplysGarmentIsReadOnlyAsText) {
+    struct Case {
+        Value clothes;
+        int garment;
+    };
+    for (const Case& c : {Case{"35001", 35001}, Case{35001, 0}, Case{true, 0}, Case{Value(), 0}}) {
+        open(1).Http_Finished_603(Value::dict({{"rating", 5}, {"coin", 100}, {"energy", 9}, {"clothes", c.clothes}}));
+        frames(60);
+        const TaskSettlementLayer2* result = nullptr;
+        for (const auto& node : stage().running_scene()->children()) {
+            if (const auto* shown = dynamic_cast<const TaskSettlementLayer2*>(node.get())) result = shown;
+        }
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->clothes_reward(), c.garment) << c.clothes.as_string();
+    }
 }
 
 /// The node that shows this picture, searched from the given node down.
