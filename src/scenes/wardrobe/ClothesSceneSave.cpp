@@ -131,8 +131,10 @@ void ClothesScene::pay_and_save(SendBackFlow flow) {
         if (fragments < haveEnoughDebris()) toast("碎片不夠");
         return;
     }
-    if (haveEnoughGold() == 0 && haveEnoughDebris() == 0 && haveEnoughCoin() == 0) purchaseMode = PurchaseMode::Save;
+    if (haveEnoughCoin() == 0 && haveEnoughGold() == 0 && haveEnoughDebris() == 0) purchaseMode = PurchaseMode::Save;
     buyClothesMethods();
+    // Counted once per save and only on its reply: raised at every taking of the sums, as the price display does
+    // at each try-on, the clothes-buying task would be fulfilled by trying clothes on without buying any.
     {
         ClothesComp* clothes = store()->getClothes();
         pendingBought = 0;
