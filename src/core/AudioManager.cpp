@@ -35,7 +35,7 @@ struct SpokenLines {
     int first;
     int count;
     std::string file(int index) const { return fmt::format("audio/wav/{}.wav", first + index); }
-    std::string any() const { return file(random_below(count)); }
+    std::string any() const { return file(random_remainder(count)); }
 };
 constexpr SpokenLines kTaskLines{11, 3}, kHomeLines{21, 3}, kPhoneLines{31, 4}, kFriendsLines{41, 3},
     kClothesLines{71, 4};

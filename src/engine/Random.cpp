@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <cmath>
 #include <random>
 
 #include "engine/Lasting.h"
@@ -15,6 +16,18 @@ int random_int() {
 }
 
 int random_below(int count) {
+    return count > 0 ? pick_index(random_int(), count) : 0;
+}
+
+int pick_index(int draw, int count) {
+    if (count <= 0) return 0;
+    float u = static_cast<float>(draw) / 2147483648.0f;
+    if (u >= 1) u = 0;
+    // In double, so that count × u stays below count.
+    return static_cast<int>(std::floor(static_cast<double>(count) * u));
+}
+
+int random_remainder(int count) {
     return count > 0 ? random_int() % count : 0;
 }
 

@@ -66,8 +66,6 @@ void BuildingView::on_enter() {
     observe(reply_name(203), &BuildingView::nc_take_income_203);
     every(random_unit() * 10, &BuildingView::update_produce);
     set_back_armed(false);
-    // Until then a press stops here, short of the screen below.
-    set_holds_back(true);
     after(0.8f, "back_key", [this] { set_back_armed(true); });
 }
 
@@ -112,7 +110,7 @@ TopFloorCell* BuildingView::roof() const {
 void BuildingView::update_produce(float) {
     if (!DataManager::Inst()->could_prduce() || row_count() < 2) return;
     DataManager::Inst()->getCoffers()->produce();
-    const int index = static_cast<int>(random_unit() * static_cast<float>(row_count() - 1));
+    const int index = random_below(row_count() - 1);
     if (FloorCell* row = floor(index)) row->show_coin();
 }
 

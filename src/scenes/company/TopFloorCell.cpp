@@ -137,7 +137,11 @@ void TopFloorCell::touch_at(Vec2 stage_point) {
 
 void TopFloorCell::nc_take_company_reward_205(const Value& result) {
     Loading2::Inst()->remove();
-    if (Scene* running = scene()) RewardPanel::show(running, result["type"].as_string(), result["num"].as_int());
+    // The kind is a text; a value of another type names no kind.
+    const Value& kind = result["type"];
+    if (Scene* running = scene()) {
+        RewardPanel::show(running, kind.is_string() ? kind.as_string() : std::string(), result["num"].as_int());
+    }
     update_boxes();
     post(notify::kUpdateBoxStatus);
 }

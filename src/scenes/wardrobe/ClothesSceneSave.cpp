@@ -131,8 +131,10 @@ void ClothesScene::pay_and_save(SendBackFlow flow) {
         if (fragments < haveEnoughDebris()) toast("碎片不夠");
         return;
     }
-    if (haveEnoughGold() == 0 && haveEnoughDebris() == 0 && haveEnoughCoin() == 0) purchaseMode = PurchaseMode::Save;
+    if (haveEnoughCoin() == 0 && haveEnoughGold() == 0 && haveEnoughDebris() == 0) purchaseMode = PurchaseMode::Save;
     buyClothesMethods();
+    // Counted once per save and only on its reply: raised at every taking of the sums, as the price display does
+    // at each try-on, the clothes-buying task would be fulfilled by trying clothes on without buying any.
     {
         ClothesComp* clothes = store()->getClothes();
         pendingBought = 0;
@@ -224,7 +226,9 @@ void ClothesScene::Http_Finished_603(const Value& result) {
     const int rating = result["rating"].as_int();
     const int coin = result["coin"].as_int();
     const int energy = result["energy"].as_int();
-    const std::string clothes = result["clothes"].as_string();
+    // The garment is a text; a value of another type is no garment.
+    const Value& garment = result["clothes"];
+    const std::string clothes = garment.is_string() ? garment.as_string() : std::string();
     const bool levelup = result["levelup"].as_bool();
     store()->onCompleted(store()->getTaskSource()[taskNumber - 1]["id"].as_string());
     log_info("task rated {} stars: {} coins, {} energy, clothes {}, level up {}", rating, coin, energy, clothes,

@@ -23,6 +23,8 @@
 #include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/company/TaskStoryScene.h"
 #include "scenes/company/TaskTableView.h"
+#include "scenes/company/TopFloorCell.h"
+#include "ui/common/RewardPanel.h"
 
 namespace vardel {
 namespace {
@@ -239,6 +241,28 @@ TEST_F(Company, TheInteriorOpensForTheLayersOwnPhase) {
     }
     ASSERT_NE(interior, nullptr);
     EXPECT_EQ(interior->row_count(), 4) << "the first phase's three floors and its roof";
+}
+
+// The company reward's kind is a text: a number there names no kind, and the pop-up shows its frame alone.
+TEST_F(Company, TheRewardReplysKindIsReadOnlyAsText) {
+    struct Case {
+        Value type;
+        std::string kind;
+    };
+    for (const Case& c : {Case{"coin", "coin"}, Case{1, ""}, Case{true, ""}, Case{Value(), ""}}) {
+        auto roof = TopFloorCell::create(1, 0);
+        auto scene = Scene::create();
+        scene->add(roof);
+        stage().replace_scene(scene);
+        frames(1);
+        post(reply_name(205), Value::dict({{"type", c.type}, {"num", 50}}));
+        const RewardPanel* panel = nullptr;
+        for (const auto& node : scene->children()) {
+            if (const auto* shown = dynamic_cast<const RewardPanel*>(node.get())) panel = shown;
+        }
+        ASSERT_NE(panel, nullptr) << c.type.as_string();
+        EXPECT_EQ(panel->kind(), c.kind) << c.type.as_string();
+    }
 }
 
 TEST_F(Company, ACoinIsPickedUpOnce) {

@@ -18,6 +18,7 @@
 #include "scenes/company/mystery/MysteryDialogScene.h"
 #include "scenes/company/tryst/TrystScene.h"
 #include "scenes/hub/town/MainScene.h"
+#include "ui/common/Loading2.h"
 #include "ui/common/UiFixture.h"
 
 namespace vardel {
@@ -256,25 +257,42 @@ TEST_F(HouseScreens, ADateWithoutAChatReturnsToTheHub) {
 }
 
 TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
+    constexpr auto kBack = "audio/wav/audio_button_back.wav";
     DataManager* store = DataManager::Inst();
     store->setTaskGameBool2(true);
     store->setTaskGameBool5(true);
     auto panel = GameCheckoutPanel::createWithScore("3", 20, 10, Value::dict({{"name", "甲"}, {"score", 40}}));
     scene->add(panel);
     pass(1.5f);
+    heard();
     tap({320, 40});
-    EXPECT_FALSE(panel->is_reporting()) << "the bar is still filling";
+    EXPECT_THAT(heard(), IsEmpty()) << "the bar is still filling";
     pass(0.6f);
     ASSERT_TRUE(panel->anim_done());
     tap({320, 568});
-    EXPECT_FALSE(panel->is_reporting()) << "a tap on the panel keeps it";
+    EXPECT_THAT(heard(), IsEmpty()) << "a tap on the panel keeps it";
     tap({320, 40});
-    EXPECT_TRUE(panel->is_reporting());
+    EXPECT_THAT(heard(), ElementsAre(kBack));
+    ASSERT_TRUE(Loading2::Inst()->parent()) << "the report waits for its reply";
+    tap({320, 40});
+    stage().press_back();
+    EXPECT_THAT(heard(), IsEmpty()) << "the wait overlay keeps every close from the panel";
     // The flags stay until the task is taken as done, so that a refused report can be made again.
     EXPECT_TRUE(store->getTaskGameBool2());
-    post(notify::kRequestGaveUp, Value(605));
-    EXPECT_FALSE(panel->is_reporting());
+    Loading2::Inst()->remove();
     EXPECT_TRUE(panel->parent()) << "a refused report leaves the panel up";
+    tap({320, 40});
+    EXPECT_THAT(heard(), ElementsAre(kBack));
+    EXPECT_TRUE(Loading2::Inst()->parent());
+    Loading2::Inst()->remove();
+}
+
+TEST_F(HouseScreens, TheResultPanelShowsTheRecordHoldersNameOnlyAsText) {
+    for (const Value& name : {Value("甲"), Value(7)}) {
+        auto panel = GameCheckoutPanel::createWithScore("3", 20, 10, Value::dict({{"name", name}, {"score", 40}}));
+        EXPECT_EQ(find_text(panel.get(), "甲") != nullptr, name.is_string());
+        EXPECT_EQ(find_text(panel.get(), "7"), nullptr);
+    }
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ConfigManager.h"
@@ -19,6 +21,7 @@
 #include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
+#include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 
 namespace vardel {
@@ -52,8 +55,9 @@ constexpr auto kDressed = R"({"ondress": {"1": 11001, "2": 20000, "3": 31021, "4
 
 class Wardrobe : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        stage().set_size({852, 1136});
+    static void SetUpTestSuite() { set_up_at({852, 1136}); }
+    static void set_up_at(Size screen) {
+        stage().set_size(screen);
         if (const char* tree = std::getenv("VARDEL_RES_DIR")) files().add_search_folder(tree);
         ConfigManager::Inst()->config();
     }
@@ -297,6 +301,68 @@ TEST_F(Wardrobe, TheStripHintFadesWithItsText) {
     frames(5 * 60);
     EXPECT_EQ(text->opacity(), 0);
     EXPECT_EQ(text->parent()->opacity(), 0);
+}
+
+// The task reply's garment is a text: a number there is no garment.
+TEST_F(Wardrobe, TheTaskReplysGarmentIsReadOnlyAsText) {
+    struct Case {
+        Value clothes;
+        int garment;
+    };
+    for (const Case& c : {Case{"35001", 35001}, Case{35001, 0}, Case{true, 0}, Case{Value(), 0}}) {
+        open(1).Http_Finished_603(Value::dict({{"rating", 5}, {"coin", 100}, {"energy", 9}, {"clothes", c.clothes}}));
+        frames(60);
+        const TaskSettlementLayer2* result = nullptr;
+        for (const auto& node : stage().running_scene()->children()) {
+            if (const auto* shown = dynamic_cast<const TaskSettlementLayer2*>(node.get())) result = shown;
+        }
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->clothes_reward(), c.garment) << c.clothes.as_string();
+    }
+}
+
+/// The node that shows this picture, searched from the given node down.
+const Node* shown_picture(const Node& from, const std::string& ending) {
+    if (from.shown_picture().ends_with(ending)) return &from;
+    for (const auto& child : from.children()) {
+        if (const Node* found = shown_picture(*child, ending)) return found;
+    }
+    return nullptr;
+}
+
+/// The strip-all bubble's right edge, and the left edge of the coat tab's caption beside it.
+std::pair<float, float> hint_and_caption(ClothesScene& scene) {
+    scene.randomHint(0);
+    const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
+    const Node* coat = shown_picture(scene, "gj_waitao.png");
+    EXPECT_TRUE(text && coat);
+    if (!text || !coat) return {0, 0};
+    // The tab pictures centre a caption of two 15-point characters.
+    const float caption_left = coat->stage_bounds().centre().x - 15;
+    const float bubble_right = std::max(text->stage_bounds().right(), text->parent()->stage_bounds().right());
+    return {bubble_right, caption_left};
+}
+
+TEST_F(Wardrobe, TheStripHintStandsAtItsPlaceWhereItClearsTheTabCaptions) {
+    ClothesScene& scene = open(2);
+    const auto [bubble_right, caption_left] = hint_and_caption(scene);
+    EXPECT_LE(bubble_right, caption_left);
+    const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NEAR(text->parent()->stage_bounds().centre().x, 0.6f * 852, 0.5f);
+    EXPECT_NEAR(text->parent()->stage_bounds().centre().y, 0.75f * 1136, 0.5f);
+}
+
+class NarrowWardrobe : public Wardrobe {
+protected:
+    static void SetUpTestSuite() { set_up_at({640, 1136}); }
+};
+
+TEST_F(NarrowWardrobe, TheStripHintStopsShortOfTheTabCaptions) {
+    ClothesScene& scene = open(2);
+    const auto [bubble_right, caption_left] = hint_and_caption(scene);
+    EXPECT_LE(bubble_right, caption_left);
+    EXPECT_GT(bubble_right, caption_left - 10) << "it moves no further than the captions need";
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ bool GameCheckoutPanel::initWithScore(const std::string&, int score, int best, c
     sprite->add_at(Label::create(title, ui_font(title == "通 關" ? 42 : 40), {161, 105, 108}),
                    {plate_at.x, plate_at.y + 3});
     if (has_record) {
-        sprite->add_at(Label::create(record["name"].as_string(), ui_font(28), {255, 129, 129}),
+        // The name is a text; a value of another type shows no name.
+        const Value& name = record["name"];
+        sprite->add_at(Label::create(name.is_string() ? name.as_string() : std::string(), ui_font(28), {255, 129, 129}),
                        sprite->at(0.48f, 0.72f));
         add_counted(*sprite, "最高得分：", sprite->at(0.45f, 0.65f), record_score);
     }
@@ -119,14 +121,9 @@ bool GameCheckoutPanel::initWithScore(const std::string&, int score, int best, c
 void GameCheckoutPanel::on_enter() {
     Layer::on_enter();
     observe(reply_name(kReportCommand), [this] { _605CallBack(); });
-    observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (cid.is_null() || cid.as_int() == kReportCommand) reporting = false;
-    });
     set_touch_enabled(true);
     set_swallows_touches(true);
     do_enter();
-    // Until the key is armed, a press stops here rather than reaching the screen below.
-    set_holds_back(true);
     after(0.8f, &GameCheckoutPanel::keyBackStatus);
 }
 
@@ -168,7 +165,6 @@ void GameCheckoutPanel::on_back() {
 }
 
 void GameCheckoutPanel::remove() {
-    if (reporting) return;
     AudioManager::Inst()->goback_effect();
     DataManager& store = *DataManager::Inst();
     const bool cats = store.getTaskGameBool2(), colours = store.getTaskGameBool3(), rubbish = store.getTaskGameBool5();
@@ -178,9 +174,8 @@ void GameCheckoutPanel::remove() {
         return;
     }
     const int type = cats ? kCatsType : colours ? kColoursType : kRubbishType;
-    // One report at a time: a second close while it is on its way sends nothing. A refused report leaves the
-    // panel as it was, so that the next close reports the task again.
-    reporting = true;
+    // The wait overlay keeps every tap and back press from the panel until the reply; a refused report takes the
+    // overlay away and leaves the panel, so that the next close reports the task again.
     company::show_wait();
     NetManager::Inst()->commit_extra_mission_605(store.getTaskTempID(), type, score_);
 }

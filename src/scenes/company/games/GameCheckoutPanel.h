@@ -31,8 +31,6 @@ public:
 
     void remove();
     bool anim_done() const { return animDone; }
-    /// A report of the task is on its way.
-    bool is_reporting() const { return reporting; }
 
 private:
     bool initWithScore(const std::string& game, int score, int best, const Value& record);
@@ -44,7 +42,6 @@ private:
     int score_ = 0;
     int backCount = 0;
     bool animDone = false;
-    bool reporting = false;
     Weak<Sprite> panel;
 };
 

@@ -101,7 +101,7 @@ int settlement_house(int roll) {
 }
 
 Twinkle Twinkle::random() {
-    const int draw = random_below(kTwinkleRange);
+    const int draw = random_remainder(kTwinkleRange);
     return {draw + kDimmest, draw != 0};
 }
 

@@ -191,7 +191,7 @@ void PkLayer::creat_Man1() {
 void PkLayer::creat_Man2() {
     const DisplayManager& display = *DisplayManager::Inst();
     const float W = display.W(), H = display.H();
-    roll_ = random_below(100);
+    roll_ = random_remainder(100);
     auto clip = duel::figure_clip("res/pic/pk/pk_moban5.png", 1, {0.5f * W, 0.5f * H}, {0, 0.5f});
     ClipStencil* half = add(clip, 0, kOpponentTag);
     Sprite* house = half->add_at(Sprite::create(fmt::format("res/pic/house/house_{}.png", duel::replay_house(roll_))),
