@@ -66,6 +66,8 @@ void BuildingView::on_enter() {
     observe(reply_name(203), &BuildingView::nc_take_income_203);
     every(random_unit() * 10, &BuildingView::update_produce);
     set_back_armed(false);
+    // Until then a press stops here, short of the screen below.
+    set_holds_back(true);
     after(0.8f, "back_key", [this] { set_back_armed(true); });
 }
 

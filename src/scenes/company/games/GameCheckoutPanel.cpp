@@ -124,6 +124,8 @@ void GameCheckoutPanel::on_enter() {
     set_touch_enabled(true);
     set_swallows_touches(true);
     do_enter();
+    // Until the key is armed, a press stops here rather than reaching the screen below.
+    set_holds_back(true);
     after(0.8f, &GameCheckoutPanel::keyBackStatus);
 }
 
