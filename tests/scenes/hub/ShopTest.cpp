@@ -145,11 +145,14 @@ TEST_F(Shop, ABoughtCardShowsItsDaysAndClaimsOncePerDay) {
     EXPECT_TRUE(find_label(cards, "60"));
     EXPECT_EQ(cards->card_picture(1)->children().size(), 1u);
 
+    EXPECT_TRUE(cards->claim_button(1)->has_action(MonthCardLayer::kPulseTag));
     cards->goldLingquCallback();
     EXPECT_THAT(sent_cids(), ElementsAre("153"));
     reply(153, R"({"purchase": {"cards": {"1": {"left": 60, "status": 2}, "2": {"left": 0, "status": 0}}},
                   "rewards": {"diam": 20}})");
     EXPECT_EQ(cards->claim_button(1)->color(), (Color{166, 166, 166}));
+    // The reward's reply greys the button and leaves its pulse alone.
+    EXPECT_TRUE(cards->claim_button(1)->has_action(MonthCardLayer::kPulseTag));
     cards->goldLingquCallback();
     EXPECT_THAT(sent_cids(), IsEmpty());
 }

@@ -23,7 +23,6 @@ namespace {
 constexpr auto kDir = "res/pic/panel/month/";
 constexpr Color kGrey{166, 166, 166};
 constexpr Color kRed{255, 0, 0};
-constexpr int kPulseTag = 1;
 /// The channels that sell the card bought with real money.
 constexpr int kMoneyCardChannels[] = {0, 100, 900, 901, 1000};
 
@@ -143,10 +142,12 @@ void MonthCardLayer::show_claim_state(Button* claim, const MonthlyCardItem* card
     if (!claim) return;
     const int status = status_of(card);
     claim->set_visible(status != MonthlyCardItem::kNotHeld);
-    claim->set_color(status == MonthlyCardItem::kTakenToday ? kGrey : kWhite);
+    if (status == MonthlyCardItem::kTakenToday) claim->set_color(kGrey);
+    // A daily reward's reply only shows or greys the button: a pulse begun when it opened goes on.
+    if (!pulse) return;
     claim->stop_action(kPulseTag);
     claim->set_scale(1);
-    if (pulse && status == MonthlyCardItem::kTakeable) {
+    if (status == MonthlyCardItem::kTakeable) {
         claim->run(act::forever(act::sequence({act::scale_to(0.5f, 1.1f), act::scale_to(0.5f, 1.0f)})), kPulseTag);
     }
 }

@@ -16,6 +16,8 @@ namespace vardel {
 class MonthCardLayer : public PopupLayer {
 public:
     static constexpr int kClaimMenuTag = 6645093;
+    /// The action tag of a claimable button's pulse.
+    static constexpr int kPulseTag = 1;
 
     static Ref<MonthCardLayer> create();
     MonthCardLayer();

@@ -51,9 +51,13 @@ void EnergyLargessPanel::on_exit() {
 }
 
 bool EnergyLargessPanel::on_touch_began(const Touch& touch) {
-    // It closes without a sound, and the touch goes on to what lies below.
-    if (Sprite* picture = panel_picture_; picture && !picture->stage_bounds().contains(touch.location)) remove();
-    return false;
+    // Outside, it closes without a sound, and the touch goes on to what lies below.
+    if (Sprite* picture = panel_picture_; picture && !picture->stage_bounds().contains(touch.location)) {
+        remove();
+        return false;
+    }
+    // A touch on the picture is kept: let through, it would open the building hidden under the panel.
+    return true;
 }
 
 void EnergyLargessPanel::on_back() {

@@ -395,7 +395,8 @@ void MainScene::ask_for_tasks() {
 
 void MainScene::richangCallBack() {
     if (!tapped("点击日常")) return;
-    // Each building sets the chain afresh, so that a refused request leaves no wrong turn behind.
+    // Each building sets the chain afresh: a flag left by a refused request would send a later tap to the wrong screen
+    // (the story car to the task hub, the company to the house).
     home_pending = false;
     story_first = false;
     ask_for_tasks();
@@ -673,7 +674,8 @@ void MainScene::isTxt_Bar() {
 // Payment.
 
 void MainScene::moneyUpdateStatus(float) {
-    // A purchase under way in a shop is the shop's to confirm.
+    // A purchase under way in a shop is the shop's to confirm: taking its status word here would confirm one payment
+    // twice.
     if (PaymentBridge::Inst()->is_busy()) return;
     const int status = JNIController::getSmsStatus();
     if (status == 0) {
@@ -681,7 +683,7 @@ void MainScene::moneyUpdateStatus(float) {
         return cancel(&MainScene::moneyUpdateStatus);
     }
     if (status == PaymentBridge::kFailed && ConfigManager::Inst()->can == kDiamondChannel) {
-        // On this channel the word reads 2 after a failed payment, which must credit nothing.
+        // On this channel the word reads 2 after a failed payment: confirming it would credit diamonds never paid for.
         JNIController::setSmsStatus(0);
         cancel(&MainScene::moneyUpdateStatus);
         return PaymentBridge::forget_failed_order(nullptr);
