@@ -216,8 +216,7 @@ void HaoyouScene::paihangCallBack() {
 }
 
 void HaoyouScene::all_message_callback_804() {
-    // The overlay goes now: it would follow the hub's successor and keep the list from every touch.
-    Loading2::Inst()->remove();
+    // The overlay stays on the hub through the fade and leaves with it, as no request is out any more.
     social::fade_to(MessageLayer::scene());
 }
 
@@ -323,6 +322,7 @@ void HaoyouScene::createChatPanel() {
 }
 
 void HaoyouScene::displayChatItem() {
+    // Shown rather than flipped: a chat window closed while the bubble was up would hide it with no window open.
     chat_bubble_->set_visible(true);
 }
 

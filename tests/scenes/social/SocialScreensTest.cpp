@@ -21,6 +21,7 @@
 #include "scenes/social/NoteLayer.h"
 #include "scenes/social/NotePanel.h"
 #include "scenes/social/StrangerScene.h"
+#include "ui/common/Loading2.h"
 #include "ui/common/SliderBar.h"
 #include "ui/common/UiFixture.h"
 
@@ -59,6 +60,17 @@ TEST_F(SocialScreens, BackDuringTheFriendTaskCommitsItOnceAndThenLeaves) {
     hub->backCallBack();
     ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":605,"content":"任務已結束"})");
     EXPECT_FALSE(store->getTaskGameBool4());
+}
+
+TEST_F(SocialScreens, TheMessagesAnswerLeavesTheOverlayToGoWithTheHub) {
+    scene->add(HaoyouScene::create());
+    frames(1);
+    Loading2::Inst()->show_loading();
+    post(reply_name(804));
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+    pass(1);
+    EXPECT_NE(stage().running_scene(), scene.get());
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
 }
 
 TEST_F(SocialScreens, ADeletionRanksThePlayerAgain) {

@@ -402,7 +402,7 @@ void PkLayer::updateOpacity(float) {
 void PkLayer::creatJiesuan4() {
     auto crown = Sprite::create("res/pic/pk/animation/pk_huangguan1.png");
     crown->run(act::animate(pictures().animation("huangguanStr")));
-    board_->add_at(crown, board_->at(outcome_ == duel::Outcome::Win ? 0.25f : 0.75f, 0.17f), 13);
+    board_->add_at(crown, board_->at(outcome_ == duel::Outcome::Win ? 0.25f : 0.75f, 0.17f));
     after(1.2f, &PkLayer::nextLayer1);
 }
 

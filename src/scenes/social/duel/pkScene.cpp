@@ -405,7 +405,7 @@ void pkScene::huanzhuangCallback() {
 void pkScene::show_opponent() {
     Loading2::Inst()->remove();
     self_ = store().getCompetition()->getSelf();
-    // A reply without an opponent leaves the lobby as it was.
+    // A reply without an opponent leaves the lobby as it was, so that no start is offered with no one to meet.
     const auto opponent = store().getCompetition()->getOpponent();
     if (!opponent) return;
     if (Node* frame = child(kSearchFrameTag)) {

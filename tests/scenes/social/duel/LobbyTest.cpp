@@ -7,6 +7,7 @@
 #include "data/CompetitionComp.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
+#include "scenes/social/duel/PkLayer.h"
 #include "scenes/social/duel/pkScene.h"
 #include "ui/common/UiFixture.h"
 
@@ -18,6 +19,12 @@ protected:
     static void theme(const char* json) { competition().createThemeInfo(*JsonValue::parse(json)); }
     static void self(const char* json) { competition().createSelfInfo(*JsonValue::parse(json)); }
     static CompetitionComp& competition() { return *DataManager::Inst()->getCompetition(); }
+    static const Node* find_picture(const Node* node, const std::string& name) {
+        if (node->shown_picture().find(name) != std::string::npos) return node;
+        for (const auto& child : node->children())
+            if (const Node* found = find_picture(child, name)) return found;
+        return nullptr;
+    }
     pkScene* open() {
         auto* lobby = scene->add(pkScene::create());
         frames(2);
@@ -65,6 +72,19 @@ TEST_F(Lobby, TheDaysLastDuelGreysTheStartButton) {
     pkScene* lobby = open();
     EXPECT_FALSE(lobby->start_button()->is_enabled());
     EXPECT_TRUE(find_text(lobby->start_button(), "5"));
+}
+
+TEST_F(Lobby, TheReplaysWinnerStarsTwinkleOverItsCrown) {
+    self(R"({"id": "me", "nickname": "我", "s_match": 9, "s_charm": 9, "s_popular": 9, "s_luck": 9})");
+    competition().createOpponentInfo(*JsonValue::parse(R"({"id": "x", "nickname": "對手", "s_match": 1})"));
+    scene->add(PkLayer::create_with_Layer(0, 0, 0, 0));
+    pass(12.8f);
+    const Node* crown = find_picture(scene, "animation/pk_huangguan");
+    const Node* star = find_picture(scene, "animation/pk_xingxing");
+    ASSERT_NE(crown, nullptr);
+    ASSERT_NE(star, nullptr);
+    ASSERT_EQ(crown->parent(), star->parent());
+    EXPECT_LT(crown->z(), star->z());
 }
 
 }  // namespace
