@@ -35,8 +35,11 @@ constexpr int kInk = 128;
 /// Spills and overlaps of fewer pixels are smoothing at the edges.
 constexpr int kSpillPixels = 2;
 constexpr int kOverlapPixels = 4;
+constexpr float kOverlapThickness = 3;
 /// A text counts as hidden by a picture once that share of its pixels lies under it.
 constexpr double kHiddenShare = 0.1;
+/// A text that is mostly gone lies behind on purpose, as under a card that is shown over a grid.
+constexpr double kMostHiddenShare = 0.75;
 
 /// Where the game itself draws a text so that a check would take it for a fault.
 struct Exception {
@@ -95,13 +98,6 @@ const Node* holder_of(const Node& text) {
         if (!full_class_name(*node).starts_with("engine::")) return node;
     }
     return &text;
-}
-
-bool is_inside(const Node& node, const Node* ancestor) {
-    for (const Node* up = &node; up; up = up->parent()) {
-        if (up == ancestor) return true;
-    }
-    return false;
 }
 
 /// A node as it is drawn: in drawing order, with the window that the clips leave it.
@@ -234,7 +230,8 @@ struct Seen {
     std::vector<Spot> spots;
     Rect box;
     int covered = 0;
-    std::map<const Drawn*, int> hidden_by;
+    /// The pixels that each picture hides, and their box.
+    std::map<const Drawn*, std::pair<int, Rect>> hidden_by;
     /// The colours of the strokes' edges and insides, and the ground's.
     std::optional<std::tuple<Color, Color, Color>> colours;
 };
@@ -337,7 +334,11 @@ private:
                 }
                 if (!over.empty() && over.at(spot.x, static_cast<int>(screen_size_.height) - 1 - spot.y).a >= kInk) {
                     ++seen.covered;
-                    if (const Drawn* cover = picture_at(index, centre, seen.holder_node)) ++seen.hidden_by[cover];
+                    if (const Drawn* cover = picture_at(index, centre, seen.holder_node)) {
+                        auto& [pixels, box] = seen.hidden_by[cover];
+                        const Rect pixel{static_cast<float>(spot.x), static_cast<float>(spot.y), 1, 1};
+                        box = pixels++ == 0 ? pixel : union_of(box, pixel);
+                    }
                     continue;
                 }
                 seen.spots.push_back(spot);
@@ -363,21 +364,26 @@ private:
                                                           : point.x >= window.x && point.x <= window.right();
     }
 
+    static Rect union_of(const Rect& one, const Rect& other) {
+        const float x = std::min(one.x, other.x), y = std::min(one.y, other.y);
+        return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
+    }
+
     static int distance_outside(const Rect& rect, Vec2 point) {
         const float dx = std::max({rect.x - point.x, point.x - rect.right(), 0.f});
         const float dy = std::max({rect.y - point.y, point.y - rect.top(), 0.f});
         return static_cast<int>(std::ceil(std::max(dx, dy)));
     }
 
-    /// The smallest picture of the text's own screen drawn after it over the point: what hides it there. A panel that
-    /// opens over the screen hides what lies behind it on purpose.
+    /// The smallest picture of the text's own panel drawn after it over the point: what hides it there. A panel that
+    /// opens over it hides what lies behind on purpose.
     const Drawn* picture_at(std::size_t index, Vec2 point, const Node* holder) const {
         const Drawn* found = nullptr;
         for (std::size_t i = index + 1; i < drawn_.size(); ++i) {
             const Drawn& drawn = drawn_[i];
             if (drawn.node->shown_picture().empty() && !dynamic_cast<const ColorLayer*>(drawn.node)) continue;
             const Rect shown = drawn.box.intersection(drawn.window);
-            if (!shown.contains(point) || !is_inside(*drawn.node, holder)) continue;
+            if (!shown.contains(point) || holder_of(*drawn.node) != holder) continue;
             if (!found || shown.width * shown.height < found->box.width * found->box.height) found = &drawn;
         }
         return found;
@@ -474,10 +480,12 @@ private:
         for (const Seen& seen : texts) {
             const int total = seen.covered + static_cast<int>(seen.spots.size());
             if (seen.hidden_by.empty()) continue;
-            const auto& [cover, pixels] =
-                *std::ranges::max_element(seen.hidden_by, {}, [](const auto& entry) { return entry.second; });
-            // A text that is all but gone lies behind on purpose, as under a card that is shown over a grid.
-            if (pixels < kHiddenShare * total || pixels > (1 - kHiddenShare) * total) continue;
+            const auto& [cover, part] =
+                *std::ranges::max_element(seen.hidden_by, {}, [](const auto& entry) { return entry.second.first; });
+            const auto& [pixels, where] = part;
+            // Edges that touch are smoothing.
+            if (std::min(where.width, where.height) < kOverlapThickness) continue;
+            if (pixels < kHiddenShare * total || pixels > kMostHiddenShare * total) continue;
             const std::string name =
                 cover->node->shown_picture().empty() ? class_name(*cover->node) : cover->node->shown_picture();
             report(Look::Apart, seen,
