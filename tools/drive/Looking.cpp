@@ -92,12 +92,18 @@ std::string full_class_name(const Node& node) {
     return plain ? plain.get() : typeid(node).name();
 }
 
-/// The nearest ancestor that is the game's own rather than the engine's: the screen or panel that shows the text.
-const Node* holder_of(const Node& text) {
-    for (const Node* node = text.parent(); node; node = node->parent()) {
+/// The nearest node from `start` up that is the game's own rather than the engine's: the screen or panel that holds
+/// what is drawn.
+const Node* game_node_from(const Node* start, const Node& fallback) {
+    for (const Node* node = start; node; node = node->parent()) {
         if (!full_class_name(*node).starts_with("engine::")) return node;
     }
-    return &text;
+    return &fallback;
+}
+
+/// A text of the game's own class still belongs to the panel around it.
+const Node* holder_of(const Node& text) {
+    return game_node_from(text.parent(), text);
 }
 
 /// A node as it is drawn: in drawing order, with the window that the clips leave it.
@@ -383,7 +389,7 @@ private:
             const Drawn& drawn = drawn_[i];
             if (drawn.node->shown_picture().empty() && !dynamic_cast<const ColorLayer*>(drawn.node)) continue;
             const Rect shown = drawn.box.intersection(drawn.window);
-            if (!shown.contains(point) || holder_of(*drawn.node) != holder) continue;
+            if (!shown.contains(point) || game_node_from(drawn.node, *drawn.node) != holder) continue;
             if (!found || shown.width * shown.height < found->box.width * found->box.height) found = &drawn;
         }
         return found;
@@ -409,13 +415,28 @@ private:
         }
     }
 
-    /// The front-most picture drawn before the text under its middle that is as tall as the text: the plate it sits on.
+    /// A plate or a tag fills most of its box; a star or a sparkle behind a number does not.
+    static bool is_solid(const Drawn& drawn) {
+        constexpr double kLeastFill = 0.6;
+        const Rect area = snapped(drawn.box);
+        if (area.empty()) return false;
+        Node& node = *drawn.node;
+        const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
+        const Bitmap alone = grab(
+            area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); });
+        const auto filled = std::ranges::count_if(alone.pixels, [](const Pixel& pixel) { return pixel.a >= kInk; });
+        return !alone.empty() && static_cast<double>(filled) >= kLeastFill * static_cast<double>(alone.pixels.size());
+    }
+
+    /// The front-most picture drawn before the text under its middle that is about as large as the text and fills its
+    /// box: the plate it sits on.
     const Drawn* frame_of(const Seen& seen) const {
         const Vec2 middle = seen.box.centre();
         for (const Drawn* drawn = seen.drawn; drawn-- != drawn_.data() + front_;) {
             if (drawn->node->shown_picture().empty() || drawn->node->opacity() == 0) continue;
             const Rect plate = drawn->box.intersection(drawn->window);
-            if (plate.contains(middle) && plate.height >= seen.box.height + 2 && plate.width >= seen.box.width / 2) {
+            if (plate.contains(middle) && plate.height >= seen.box.height + 2 && plate.width >= seen.box.width / 2 &&
+                is_solid(*drawn)) {
                 return drawn;
             }
         }
