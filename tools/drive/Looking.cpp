@@ -521,7 +521,7 @@ private:
                 std::ranges::set_intersection(one.spots, other.spots, std::back_inserter(shared));
                 if (std::ssize(shared) < kOverlapPixels) continue;
                 report(Look::Apart, other,
-                       fmt::format("overlaps {} \"{}\" {} by {} px", other.holder == one.holder ? "" : one.holder,
+                       fmt::format("overlaps {}\"{}\" {} by {} px", other.holder == one.holder ? "" : one.holder + " ",
                                    shortened(one.text), box_text(one.box), shared.size()));
             }
         }
