@@ -1,6 +1,5 @@
 #include "drive/Looking.h"
 
-#include <cxxabi.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,12 +83,6 @@ std::string shortened(const std::string& text) {
         }
     }
     return line.size() < text.size() ? line + "…" : line;
-}
-
-std::string full_class_name(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> plain(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    return plain ? plain.get() : typeid(node).name();
 }
 
 /// The nearest node from `start` up that is the game's own rather than the engine's: the screen or panel that holds
