@@ -54,8 +54,8 @@ constexpr std::string_view kPlaceholder = "(placeholder)";
 
 constexpr Exception kExceptions[] = {
     {Look::Legible, "LoginView", kPlaceholder,
-     "The login form's boxes take black input and show their placeholders in the light grey of every edit box; "
-     "no field pale enough for the black reaches 3:1 with that grey."},
+     "The login form's boxes take black input and show their placeholders in a fixed light grey; only a "
+     "mid-grey field near #5A5A5A gives both 3:1, and then barely, so the pale field keeps the input readable."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
 };
 
