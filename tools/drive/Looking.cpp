@@ -1,6 +1,5 @@
 #include "drive/Looking.h"
 
-#include <cxxabi.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,13 +54,13 @@ constexpr std::string_view kPlaceholder = "(placeholder)";
 
 constexpr Exception kExceptions[] = {
     {Look::Legible, "LoginView", kPlaceholder,
-     "The login form's boxes take black input and show their placeholders in the light grey of every edit box; "
-     "no field pale enough for the black reaches 3:1 with that grey."},
+     "The login form's boxes take black input and show their placeholders in a fixed light grey; only a "
+     "mid-grey field near #5A5A5A gives both 3:1, and then barely, so the pale field keeps the input readable."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
 };
 
 bool is_placeholder(const Node& text) {
-    const auto* input = dynamic_cast<const TextInput*>(text.parent());
+    const auto* input = text.ancestor<TextInput>();
     return input && input->text().empty();
 }
 
@@ -84,12 +83,6 @@ std::string shortened(const std::string& text) {
         }
     }
     return line.size() < text.size() ? line + "…" : line;
-}
-
-std::string full_class_name(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> plain(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    return plain ? plain.get() : typeid(node).name();
 }
 
 /// The nearest node from `start` up that is the game's own rather than the engine's: the screen or panel that holds
@@ -262,14 +255,14 @@ public:
 
     std::vector<Finding> run() {
         if (drawn_.empty()) return {};
+        const auto whole = [](Graphics& graphics, const Transform&) { stage().running_scene()->render(graphics, {}); };
+        frame_ = grab({{}, screen_size_}, whole);
         {
             Hidden hidden;
             for (const Drawn& drawn : drawn_) {
                 if (!drawn.node->shown_text().empty()) hidden.hide(drawn.node);
             }
-            ground_ = grab({{}, screen_size_}, [](Graphics& graphics, const Transform& shift) {
-                stage().running_scene()->render(graphics, shift);
-            });
+            ground_ = grab({{}, screen_size_}, whole);
         }
         std::vector<Seen> texts;
         for (std::size_t i = front_; i < drawn_.size(); ++i) {
@@ -292,8 +285,8 @@ private:
                                          shortened(seen.text), box_text(seen.box), what)});
     }
 
-    Color ground_at(Spot spot) const {
-        return colour_of(ground_.at(spot.x, static_cast<int>(screen_size_.height) - 1 - spot.y));
+    Color colour_at(const Bitmap& screen, Spot spot) const {
+        return colour_of(screen.at(spot.x, static_cast<int>(screen_size_.height) - 1 - spot.y));
     }
 
     std::optional<Seen> see(std::size_t index) {
@@ -461,12 +454,8 @@ private:
         for (const Spot spot : seen.spots) {
             const int a = alpha(spot);
             if (a * 5 < most * 4) continue;
-            const Pixel& ink = *ink_at(spot);
-            const Color ground = ground_at(spot);
-            const auto blend = [a](int top, int below) {
-                return static_cast<std::uint8_t>((top * a + below * (255 - a)) / 255);
-            };
-            const Color shown{blend(ink.r, ground.r), blend(ink.g, ground.g), blend(ink.b, ground.b)};
+            // As the frame shows it, under whatever is drawn over it.
+            const Color shown = colour_at(frame_, spot);
             bool at_edge = false;
             for (int dy = -1; dy <= 1 && !at_edge; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) at_edge |= alpha({spot.x + dx, spot.y + dy}) * 2 < most;
@@ -476,7 +465,7 @@ private:
         Tally below;
         for (int y = static_cast<int>(seen.box.y); y < static_cast<int>(seen.box.top()); ++y) {
             for (int x = static_cast<int>(seen.box.x); x < static_cast<int>(seen.box.right()); ++x) {
-                below.add(ground_at({x, y}));
+                below.add(colour_at(ground_, {x, y}));
             }
         }
         if (edge.empty() || below.empty()) return;
@@ -521,7 +510,7 @@ private:
                 std::ranges::set_intersection(one.spots, other.spots, std::back_inserter(shared));
                 if (std::ssize(shared) < kOverlapPixels) continue;
                 report(Look::Apart, other,
-                       fmt::format("overlaps {} \"{}\" {} by {} px", other.holder == one.holder ? "" : one.holder,
+                       fmt::format("overlaps {}\"{}\" {} by {} px", other.holder == one.holder ? "" : one.holder + " ",
                                    shortened(one.text), box_text(one.box), shared.size()));
             }
         }
@@ -532,7 +521,8 @@ private:
     Size screen_size_;
     std::vector<Drawn> drawn_;
     std::size_t front_ = 0;
-    Bitmap ground_, ink_;
+    /// The screen as it is, and without its texts.
+    Bitmap frame_, ground_, ink_;
     Rect area_;
     std::vector<Finding> findings_;
 };
