@@ -235,6 +235,17 @@ struct Seen {
     std::optional<std::tuple<Color, Color, Color>> colours;
 };
 
+/// The share of `area` (whole stage pixels) that the node and its children draw at least half opaque.
+double share_filled(Node& node, const Rect& area) {
+    if (area.empty()) return 0;
+    const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
+    const Bitmap alone =
+        grab(area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); });
+    if (alone.empty()) return 0;
+    const auto filled = std::ranges::count_if(alone.pixels, [](const Pixel& pixel) { return pixel.a >= kInk; });
+    return static_cast<double>(filled) / static_cast<double>(alone.pixels.size());
+}
+
 class Looker {
 public:
     Looker(const std::set<Look>& looks, std::string screen) : looks_(looks), screen_(std::move(screen)) {
@@ -242,11 +253,14 @@ public:
         if (!scene) return;
         screen_size_ = stage().size();
         walk(*scene, {}, {{}, screen_size_}, nullptr, drawn_);
+        // A dimming layer, or a picture that hides nearly all of the screen; a frame around the screen's edge does not.
         const auto covers = [this](const Drawn& drawn) {
-            const bool fills = dynamic_cast<const ColorLayer*>(drawn.node) && drawn.node->opacity() >= 64;
-            const bool pictures = !drawn.node->shown_picture().empty() && drawn.node->opacity() >= 200;
+            const Rect screen{{}, screen_size_};
             const Rect shown = drawn.box.intersection(drawn.window);
-            return (fills || pictures) && shown.width * shown.height >= 0.98 * screen_size_.width * screen_size_.height;
+            if (shown.width * shown.height < 0.98 * screen.width * screen.height) return false;
+            if (dynamic_cast<const ColorLayer*>(drawn.node)) return drawn.node->opacity() >= 64;
+            return !drawn.node->shown_picture().empty() && drawn.node->opacity() >= 200 &&
+                   share_filled(*drawn.node, screen) >= 0.9;
         };
         for (std::size_t i = 0; i < drawn_.size(); ++i) {
             if (covers(drawn_[i])) front_ = i;
@@ -411,14 +425,7 @@ private:
     /// A plate or a tag fills most of its box; a star or a sparkle behind a number does not.
     static bool is_solid(const Drawn& drawn) {
         constexpr double kLeastFill = 0.6;
-        const Rect area = snapped(drawn.box);
-        if (area.empty()) return false;
-        Node& node = *drawn.node;
-        const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
-        const Bitmap alone = grab(
-            area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); });
-        const auto filled = std::ranges::count_if(alone.pixels, [](const Pixel& pixel) { return pixel.a >= kInk; });
-        return !alone.empty() && static_cast<double>(filled) >= kLeastFill * static_cast<double>(alone.pixels.size());
+        return share_filled(*drawn.node, snapped(drawn.box)) >= kLeastFill;
     }
 
     /// The front-most picture drawn before the text under its middle that is about as large as the text and fills its
