@@ -31,6 +31,8 @@ namespace {
 constexpr double kLeastContrast = 3;
 /// A pixel of a text is one that it draws at least half opaque.
 constexpr int kInk = 128;
+/// A layer at least this opaque over the whole screen dims what lies behind, which is then not read.
+constexpr int kDims = 64;
 /// Spills and overlaps of fewer pixels are smoothing at the edges.
 constexpr int kSpillPixels = 2;
 constexpr int kOverlapPixels = 4;
@@ -135,10 +137,12 @@ Rect snapped(const Rect& box, float margin = 0) {
 }
 
 /// What `content` draws inside `area` (whole stage pixels) on a clear ground; rows from the top.
-Bitmap grab(const Rect& area, const std::function<void(Graphics&, const Transform&)>& content) {
+/// With `scale`, a smaller picture of the same.
+Bitmap grab(const Rect& area, const std::function<void(Graphics&, const Transform&)>& content, float scale = 1) {
     Graphics& graphics = *host().graphics;
-    const auto texture = graphics.capture(area.size(), [&] {
-        content(graphics, Transform::shift({-area.x, -area.y}));
+    const Size size{std::round(area.width * scale), std::round(area.height * scale)};
+    const auto texture = graphics.capture(size, [&] {
+        content(graphics, Transform::scaling(scale, scale) * Transform::shift({-area.x, -area.y}));
     });
     if (!texture) return {};
     static const std::string file =
@@ -235,6 +239,20 @@ struct Seen {
     std::optional<std::tuple<Color, Color, Color>> colours;
 };
 
+/// The share of `area` (whole stage pixels) that the node and its children draw at least that opaque.
+double share_filled(Node& node, const Rect& area, int least_alpha) {
+    if (area.empty()) return 0;
+    const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
+    // A share needs no more than a pixel in four each way of a large area.
+    constexpr float kLargeArea = 200 * 200;
+    const Bitmap alone = grab(
+        area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); },
+        area.width * area.height > kLargeArea ? 0.25f : 1);
+    if (alone.empty()) return 0;
+    const auto filled = std::ranges::count_if(alone.pixels, [=](const Pixel& pixel) { return pixel.a >= least_alpha; });
+    return static_cast<double>(filled) / static_cast<double>(alone.pixels.size());
+}
+
 class Looker {
 public:
     Looker(const std::set<Look>& looks, std::string screen) : looks_(looks), screen_(std::move(screen)) {
@@ -242,13 +260,16 @@ public:
         if (!scene) return;
         screen_size_ = stage().size();
         walk(*scene, {}, {{}, screen_size_}, nullptr, drawn_);
+        // A dimming layer or picture, or one that hides nearly all of the screen; a frame around its edge does not.
         const auto covers = [this](const Drawn& drawn) {
-            const bool fills = dynamic_cast<const ColorLayer*>(drawn.node) && drawn.node->opacity() >= 64;
-            const bool pictures = !drawn.node->shown_picture().empty() && drawn.node->opacity() >= 200;
+            const Rect screen{{}, screen_size_};
             const Rect shown = drawn.box.intersection(drawn.window);
-            return (fills || pictures) && shown.width * shown.height >= 0.98 * screen_size_.width * screen_size_.height;
+            if (shown.width * shown.height < 0.98 * screen.width * screen.height) return false;
+            if (dynamic_cast<const ColorLayer*>(drawn.node)) return drawn.node->opacity() >= kDims;
+            return !drawn.node->shown_picture().empty() && drawn.node->opacity() >= 200 &&
+                   share_filled(*drawn.node, screen, kDims) >= 0.9;
         };
-        for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        for (std::size_t i = drawn_.size(); i-- > 0 && front_ == 0;) {
             if (covers(drawn_[i])) front_ = i;
         }
     }
@@ -411,14 +432,7 @@ private:
     /// A plate or a tag fills most of its box; a star or a sparkle behind a number does not.
     static bool is_solid(const Drawn& drawn) {
         constexpr double kLeastFill = 0.6;
-        const Rect area = snapped(drawn.box);
-        if (area.empty()) return false;
-        Node& node = *drawn.node;
-        const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
-        const Bitmap alone = grab(
-            area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); });
-        const auto filled = std::ranges::count_if(alone.pixels, [](const Pixel& pixel) { return pixel.a >= kInk; });
-        return !alone.empty() && static_cast<double>(filled) >= kLeastFill * static_cast<double>(alone.pixels.size());
+        return share_filled(*drawn.node, snapped(drawn.box), kInk) >= kLeastFill;
     }
 
     /// The front-most picture drawn before the text under its middle that is about as large as the text and fills its
