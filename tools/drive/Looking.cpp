@@ -59,6 +59,10 @@ constexpr Exception kExceptions[] = {
      "The login form's boxes take black input and show their placeholders in a fixed light grey; only a "
      "mid-grey field near #5A5A5A gives both 3:1, and then barely, so the pale field keeps the input readable."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
+    {Look::Apart, "pkScene", "分",
+     "The win reward's currency icon is a child of its value, centred ten points past the value's end, so that the "
+     "scaled icon's edge meets the last figure."},
+    {Look::Apart, "JiesuanLayer", "分", "The settlement's reward line sets its currency icon as the lobby's does."},
 };
 
 bool is_placeholder(const Node& text) {
