@@ -494,9 +494,10 @@ private:
         const double by_edge = contrast(edge, ground), by_fill = contrast(fill, ground);
         const double ratio = std::max(by_edge, by_fill);
         if (ratio < kLeastContrast) {
-            report(
-                Look::Legible, seen,
-                fmt::format("stands at {:.2f}:1, {} on {}", ratio, hex(by_edge >= by_fill ? edge : fill), hex(ground)));
+            // Rounded down, so that a figure just short of the floor does not read as reaching it.
+            report(Look::Legible, seen,
+                   fmt::format("stands at {:.2f}:1, {} on {}", std::floor(ratio * 100) / 100,
+                               hex(by_edge >= by_fill ? edge : fill), hex(ground)));
         }
     }
 
