@@ -193,6 +193,11 @@ public:
         b += colour.b;
     }
     bool empty() const { return steps_.empty(); }
+    long count() const {
+        long all = 0;
+        for (const auto& step : steps_) all += step.second[0];
+        return all;
+    }
     Color commonest() const {
         const auto& [count, r, g, b] =
             std::ranges::max_element(steps_, {}, [](const auto& step) { return step.second[0]; })->second;
@@ -464,7 +469,8 @@ private:
         };
         int most = 0;
         for (const Spot spot : seen.spots) most = std::max(most, alpha(spot));
-        Tally edge, inside;
+        Tally edge;
+        std::vector<Color> inside;
         for (const Spot spot : seen.spots) {
             const int a = alpha(spot);
             if (a * 5 < most * 4) continue;
@@ -474,7 +480,11 @@ private:
             for (int dy = -1; dy <= 1 && !at_edge; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) at_edge |= alpha({spot.x + dx, spot.y + dy}) * 2 < most;
             }
-            (at_edge ? edge : inside).add(shown);
+            if (at_edge) {
+                edge.add(shown);
+            } else {
+                inside.push_back(shown);
+            }
         }
         Tally below;
         for (int y = static_cast<int>(seen.box.y); y < static_cast<int>(seen.box.top()); ++y) {
@@ -483,7 +493,15 @@ private:
             }
         }
         if (edge.empty() || below.empty()) return;
-        seen.colours = {edge.commonest(), inside.empty() ? edge.commonest() : inside.commonest(), below.commonest()};
+        // The fill is what differs from the edge inside the strokes; an outline two pixels wide fills the rest.
+        constexpr double kApart = 1.5, kLeastShare = 0.1;
+        const Color outer = edge.commonest();
+        Tally fill;
+        for (const Color colour : inside) {
+            if (contrast(colour, outer) >= kApart) fill.add(colour);
+        }
+        const bool has_fill = !fill.empty() && fill.count() >= kLeastShare * static_cast<double>(inside.size());
+        seen.colours = {outer, has_fill ? fill.commonest() : outer, below.commonest()};
     }
 
     /// The text counts by its outline's colour; a dark fill inside a pale outline reads as well, so the stronger
