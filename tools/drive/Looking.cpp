@@ -47,7 +47,8 @@ struct Exception {
     Look look;
     /// The class that holds the text.
     std::string_view holder;
-    /// A piece of the text; kPlaceholder stands for the placeholder of an empty input.
+    /// A piece of the text, or of what is found, as a picture's name; kPlaceholder stands for the placeholder of an
+    /// empty input.
     std::string_view text;
     std::string_view why;
 };
@@ -59,6 +60,8 @@ constexpr Exception kExceptions[] = {
      "The login form's boxes take black input and show their placeholders in a fixed light grey; only a "
      "mid-grey field near #5A5A5A gives both 3:1, and then barely, so the pale field keeps the input readable."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
+    {Look::Apart, "SalesPromotionLayer", "sp_xiegang.png",
+     "The flash sale strikes its old price through: the strike line lies over the price on purpose."},
 };
 
 bool is_placeholder(const Node& text) {
@@ -66,11 +69,12 @@ bool is_placeholder(const Node& text) {
     return input && input->text().empty();
 }
 
-bool is_excepted(Look look, const std::string& holder, const Node& node) {
+bool is_excepted(Look look, const std::string& holder, const Node& node, const std::string& what) {
     return std::ranges::any_of(kExceptions, [&](const Exception& exception) {
         if (exception.look != look || exception.holder != holder) return false;
-        return exception.text == kPlaceholder ? is_placeholder(node)
-                                              : node.shown_text().find(exception.text) != std::string::npos;
+        if (exception.text == kPlaceholder) return is_placeholder(node);
+        return node.shown_text().find(exception.text) != std::string::npos ||
+               what.find(exception.text) != std::string::npos;
     });
 }
 
@@ -305,7 +309,7 @@ public:
 
 private:
     void report(Look look, const Seen& seen, const std::string& what) {
-        if (is_excepted(look, seen.holder, *seen.drawn->node)) return;
+        if (is_excepted(look, seen.holder, *seen.drawn->node, what)) return;
         findings_.push_back({look, seen.drawn->node,
                              fmt::format("{}: {} {} \"{}\" {} {}", look_name(look), screen_, seen.holder,
                                          shortened(seen.text), box_text(seen.box), what)});
