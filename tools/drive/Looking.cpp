@@ -47,7 +47,8 @@ struct Exception {
     Look look;
     /// The class that holds the text.
     std::string_view holder;
-    /// A piece of the text; kPlaceholder stands for the placeholder of an empty input.
+    /// A piece of the text, or of what is found, as a picture's name; kPlaceholder stands for the placeholder of an
+    /// empty input.
     std::string_view text;
     std::string_view why;
 };
@@ -59,10 +60,13 @@ constexpr Exception kExceptions[] = {
      "The login form's boxes take black input and show their placeholders in a fixed light grey; only a "
      "mid-grey field near #5A5A5A gives both 3:1, and then barely, so the pale field keeps the input readable."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
-    {Look::Apart, "pkScene", "分",
+    {Look::Apart, "pkScene", "gj_coin.png",
      "The win reward's currency icon is a child of its value, centred ten points past the value's end, so that the "
      "scaled icon's edge meets the last figure."},
-    {Look::Apart, "JiesuanLayer", "分", "The settlement's reward line sets its currency icon as the lobby's does."},
+    {Look::Apart, "JiesuanLayer", "gj_coin.png",
+     "The settlement's reward line sets its currency icon as the lobby's does."},
+    {Look::Apart, "SalesPromotionLayer", "sp_xiegang.png",
+     "The flash sale strikes its old price through: the strike line lies over the price on purpose."},
 };
 
 bool is_placeholder(const Node& text) {
@@ -70,11 +74,12 @@ bool is_placeholder(const Node& text) {
     return input && input->text().empty();
 }
 
-bool is_excepted(Look look, const std::string& holder, const Node& node) {
+bool is_excepted(Look look, const std::string& holder, const Node& node, const std::string& what) {
     return std::ranges::any_of(kExceptions, [&](const Exception& exception) {
         if (exception.look != look || exception.holder != holder) return false;
-        return exception.text == kPlaceholder ? is_placeholder(node)
-                                              : node.shown_text().find(exception.text) != std::string::npos;
+        if (exception.text == kPlaceholder) return is_placeholder(node);
+        return node.shown_text().find(exception.text) != std::string::npos ||
+               what.find(exception.text) != std::string::npos;
     });
 }
 
@@ -197,6 +202,11 @@ public:
         b += colour.b;
     }
     bool empty() const { return steps_.empty(); }
+    long count() const {
+        long all = 0;
+        for (const auto& step : steps_) all += step.second[0];
+        return all;
+    }
     Color commonest() const {
         const auto& [count, r, g, b] =
             std::ranges::max_element(steps_, {}, [](const auto& step) { return step.second[0]; })->second;
@@ -304,7 +314,7 @@ public:
 
 private:
     void report(Look look, const Seen& seen, const std::string& what) {
-        if (is_excepted(look, seen.holder, *seen.drawn->node)) return;
+        if (is_excepted(look, seen.holder, *seen.drawn->node, what)) return;
         findings_.push_back({look, seen.drawn->node,
                              fmt::format("{}: {} {} \"{}\" {} {}", look_name(look), screen_, seen.holder,
                                          shortened(seen.text), box_text(seen.box), what)});
@@ -468,7 +478,8 @@ private:
         };
         int most = 0;
         for (const Spot spot : seen.spots) most = std::max(most, alpha(spot));
-        Tally edge, inside;
+        Tally edge;
+        std::vector<Color> inside;
         for (const Spot spot : seen.spots) {
             const int a = alpha(spot);
             if (a * 5 < most * 4) continue;
@@ -478,7 +489,11 @@ private:
             for (int dy = -1; dy <= 1 && !at_edge; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) at_edge |= alpha({spot.x + dx, spot.y + dy}) * 2 < most;
             }
-            (at_edge ? edge : inside).add(shown);
+            if (at_edge) {
+                edge.add(shown);
+            } else {
+                inside.push_back(shown);
+            }
         }
         Tally below;
         for (int y = static_cast<int>(seen.box.y); y < static_cast<int>(seen.box.top()); ++y) {
@@ -487,7 +502,15 @@ private:
             }
         }
         if (edge.empty() || below.empty()) return;
-        seen.colours = {edge.commonest(), inside.empty() ? edge.commonest() : inside.commonest(), below.commonest()};
+        // The fill is what differs from the edge inside the strokes; an outline two pixels wide fills the rest.
+        constexpr double kApart = 1.5, kLeastShare = 0.1;
+        const Color outer = edge.commonest();
+        Tally fill;
+        for (const Color colour : inside) {
+            if (contrast(colour, outer) >= kApart) fill.add(colour);
+        }
+        const bool has_fill = !fill.empty() && fill.count() >= kLeastShare * static_cast<double>(inside.size());
+        seen.colours = {outer, has_fill ? fill.commonest() : outer, below.commonest()};
     }
 
     /// The text counts by its outline's colour; a dark fill inside a pale outline reads as well, so the stronger
@@ -498,9 +521,10 @@ private:
         const double by_edge = contrast(edge, ground), by_fill = contrast(fill, ground);
         const double ratio = std::max(by_edge, by_fill);
         if (ratio < kLeastContrast) {
-            report(
-                Look::Legible, seen,
-                fmt::format("stands at {:.2f}:1, {} on {}", ratio, hex(by_edge >= by_fill ? edge : fill), hex(ground)));
+            // Rounded down, so that a figure just short of the floor does not read as reaching it.
+            report(Look::Legible, seen,
+                   fmt::format("stands at {:.2f}:1, {} on {}", std::floor(ratio * 100) / 100,
+                               hex(by_edge >= by_fill ? edge : fill), hex(ground)));
         }
     }
 
