@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "drive/Commands.h"
+#include "drive/Looking.h"
 #include "drive/Sight.h"
 #include "engine/Stage.h"
 #include "server/Server.h"
@@ -65,6 +68,50 @@ void stored(Rig&, Words& words) {
     if (found != words.word()) fail("it is \"{}\"", found);
 }
 
+/// The named checks, or all of them.
+std::set<Look> read_looks(Words& words) {
+    if (words.empty()) return {Look::Legible, Look::Inside, Look::Apart};
+    std::set<Look> looks;
+    while (!words.empty()) looks.insert(to_look(words.word()));
+    return looks;
+}
+
+void choose_looks(Rig& rig, Words& words) {
+    if (words.peek() == "off") {
+        words.raw();
+        rig.looks.clear();
+    } else {
+        rig.looks = read_looks(words);
+    }
+}
+
+/// The findings at a shot are printed, and fail the script at its end, so that one run lists them all.
+void shot(Rig& rig, Words& words) {
+    const std::string name = rig.shoot(words.word());
+    if (rig.looks.empty()) return;
+    for (const Finding& finding : look(rig.looks, name)) {
+        fmt::print("{}\n", finding.message);
+        ++rig.findings;
+    }
+}
+
+void look_now(Rig&, Words& words) {
+    std::string found;
+    for (const Finding& finding : look(read_looks(words), "the screen")) found += "\n  " + finding.message;
+    if (!found.empty()) fail("the checks found:{}", found);
+}
+
+void flagged(Rig&, Words& words) {
+    const Look which = to_look(words.word());
+    const Thing thing(words);
+    const std::vector<Sight> texts = thing.find_all();
+    const auto findings = look({which}, "the screen");
+    const bool found = std::ranges::any_of(findings, [&](const Finding& finding) {
+        return std::ranges::any_of(texts, [&](const Sight& sight) { return sight.node == finding.text; });
+    });
+    if (!found) fail("{} finds nothing wrong with {}", look_name(which), thing.name());
+}
+
 }  // namespace
 
 Commands checking_commands() {
@@ -83,7 +130,10 @@ Commands checking_commands() {
         {"expect", {Any, expect}},
         {"stored", {Any, stored}},
         {"exited", {Launched, [](Rig& rig, Words&) { rig.await("the exit", [] { return stage().wants_to_quit(); }); }}},
-        {"shot", {Launched, [](Rig& rig, Words& words) { rig.shoot(words.word()); }}},
+        {"shot", {Launched, shot}},
+        {"checks", {Any, choose_looks}},
+        {"look", {Launched, look_now}},
+        {"flagged", {Launched, flagged}},
         {"dump", {Launched, [](Rig&, Words&) { print_visible_nodes(); }}},
     };
 }

@@ -86,6 +86,8 @@ Rig::Rig(Options options, const Value& handover)
     platform::check_resource_folder(options_.resources);
     scratch_ = resumes ? handover["scratch"].as_string() : make_scratch_folder();
     if (resumes) clock_->time = handover["time"].as_double();
+    for (const Value& name : handover["looks"].items()) looks.insert(to_look(name.as_string()));
+    findings = handover["findings"].as_int();
     secrets_->all = handover["secrets"];
     if (options_.data.empty()) options_.data = scratch_ + "/data";
     setenv("TZ", kTimeZone, 1);
@@ -126,11 +128,15 @@ Rig::~Rig() {
 Value Rig::hand_over() {
     stage().clear();
     settings().flush();
+    Value names = Value::array();
+    for (const Look look : looks) names.push(look_name(look));
     return Value::dict({{"scratch", scratch_},
                         {"size", options_.size},
                         {"time", clock_->time},
                         {"secrets", secrets_->all},
-                        {"player", player_}});
+                        {"player", player_},
+                        {"looks", names},
+                        {"findings", findings}});
 }
 
 void Rig::watch_log() {
@@ -200,7 +206,7 @@ void Rig::settle() {
     await("the fades and requests to end", [this] { return !stage().is_changing_scene() && !wire_->is_busy(); });
 }
 
-void Rig::shoot(const std::string& file) {
+std::string Rig::shoot(const std::string& file) {
     // "{size}" in the name stands for the screen's shape, so that one script can be shot at several sizes.
     std::string name = file;
     for (std::size_t at; (at = name.find("{size}")) != std::string::npos;) name.replace(at, 6, options_.size);
@@ -208,6 +214,7 @@ void Rig::shoot(const std::string& file) {
     if (path.extension() != ".png") path += ".png";
     fs::create_directories(path.parent_path());
     if (!host().graphics->save_png(*stage().capture(), path)) fail("cannot write {}", path.string());
+    return name;
 }
 
 server::Server& Rig::server() {

@@ -1,6 +1,9 @@
 // The game on a host without a window, with a clock that moves only when it is told to.
 #pragma once
 
+#include <set>
+
+#include "drive/Looking.h"
 #include "drive/Wire.h"
 #include "platform/Phone.h"
 
@@ -44,7 +47,8 @@ public:
     void await(const std::string& what, const std::function<bool()>& done);
     /// Waits until no scene change or request is under way.
     void settle();
-    void shoot(const std::string& file);
+    /// Returns the file's name with the shape in place of "{size}".
+    std::string shoot(const std::string& file);
 
     vardel::server::Server& server();
     Wire& wire() { return *wire_; }
@@ -61,6 +65,9 @@ public:
 
     /// Where the finger is, or last was.
     engine::Vec2 finger;
+    /// The checks that each shot runs, and what they have found so far.
+    std::set<Look> looks;
+    int findings = 0;
 
 private:
     struct VirtualClock;

@@ -44,6 +44,11 @@ int play(const Options& options, const std::string& file, char** argv) {
             return EXIT_FAILURE;
         }
     }
+    if (rig.findings > 0) {
+        std::fflush(stdout);
+        fmt::print(stderr, "{}: the checks found {} faults in the shots above\n", file, rig.findings);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 
