@@ -90,11 +90,18 @@ std::string full_class_name(const Node& node) {
 }
 
 /// The nearest ancestor that is the game's own rather than the engine's: the screen or panel that shows the text.
-std::string holder_of(const Node& text) {
+const Node* holder_of(const Node& text) {
     for (const Node* node = text.parent(); node; node = node->parent()) {
-        if (!full_class_name(*node).starts_with("engine::")) return class_name(*node);
+        if (!full_class_name(*node).starts_with("engine::")) return node;
     }
-    return class_name(text);
+    return &text;
+}
+
+bool is_inside(const Node& node, const Node* ancestor) {
+    for (const Node* up = &node; up; up = up->parent()) {
+        if (up == ancestor) return true;
+    }
+    return false;
 }
 
 /// A node as it is drawn: in drawing order, with the window that the clips leave it.
@@ -220,6 +227,7 @@ struct Spot {
 /// What one text shows of itself.
 struct Seen {
     const Drawn* drawn;
+    const Node* holder_node;
     std::string holder;
     std::string text;
     /// Its pixels that the player sees, sorted, and their box.
@@ -293,20 +301,23 @@ private:
         const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
         ink_ = grab(
             area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); });
+        // What is drawn over the text, on the whole screen: a clip lies where its node is on the stage.
         Bitmap over;
-        {
+        const bool is_under = std::any_of(
+            drawn_.begin() + static_cast<std::ptrdiff_t>(index) + 1, drawn_.end(),
+            [&](const Drawn& later) { return later.node->shown_text().empty() && later.box.intersects(area); });
+        if (is_under) {
             Hidden hidden;
             for (std::size_t i = 0; i < drawn_.size(); ++i) {
                 if (i <= index || !drawn_[i].node->shown_text().empty()) hidden.hide(drawn_[i].node);
             }
-            over = grab(area, [](Graphics& graphics, const Transform& shift) {
-                stage().running_scene()->render(graphics, shift);
-            });
+            over = grab({{}, screen_size_},
+                        [](Graphics& graphics, const Transform&) { stage().running_scene()->render(graphics, {}); });
         }
-        if (ink_.empty() || over.empty()) return {};
+        if (ink_.empty()) return {};
         area_ = area;
 
-        Seen seen{&drawn, holder_of(node), node.shown_text()};
+        Seen seen{&drawn, holder_of(node), class_name(*holder_of(node)), node.shown_text()};
         const Rect screen{{}, screen_size_};
         int past_screen = 0, cut = 0;
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -316,8 +327,7 @@ private:
                 const Spot spot{static_cast<int>(area.x) + column, static_cast<int>(area.top()) - 1 - row};
                 const Vec2 centre{spot.x + 0.5f, spot.y + 0.5f};
                 if (!drawn.window.contains(centre)) {
-                    // A list shows its rows in part at its ends, and the player scrolls them into view.
-                    if (dynamic_cast<const ScrollView*>(drawn.clipper)) continue;
+                    if (is_scrolled_away(drawn, centre)) continue;
                     if (!screen.contains(centre)) {
                         past_screen = std::max(past_screen, distance_outside(screen, centre));
                     } else {
@@ -325,9 +335,9 @@ private:
                     }
                     continue;
                 }
-                if (over.at(column, row).a >= kInk) {
+                if (!over.empty() && over.at(spot.x, static_cast<int>(screen_size_.height) - 1 - spot.y).a >= kInk) {
                     ++seen.covered;
-                    if (const Drawn* cover = picture_at(index, centre)) ++seen.hidden_by[cover];
+                    if (const Drawn* cover = picture_at(index, centre, seen.holder_node)) ++seen.hidden_by[cover];
                     continue;
                 }
                 seen.spots.push_back(spot);
@@ -343,20 +353,34 @@ private:
         return seen;
     }
 
+    /// A list shows its rows in part at its ends, and the player scrolls them into view.
+    static bool is_scrolled_away(const Drawn& drawn, Vec2 point) {
+        const auto* list = dynamic_cast<const ScrollView*>(drawn.clipper);
+        if (!list) return false;
+        if (list->direction() == Direction::Both) return true;
+        const Rect& window = drawn.window;
+        return list->direction() == Direction::Horizontal ? point.y >= window.y && point.y <= window.top()
+                                                          : point.x >= window.x && point.x <= window.right();
+    }
+
     static int distance_outside(const Rect& rect, Vec2 point) {
         const float dx = std::max({rect.x - point.x, point.x - rect.right(), 0.f});
         const float dy = std::max({rect.y - point.y, point.y - rect.top(), 0.f});
         return static_cast<int>(std::ceil(std::max(dx, dy)));
     }
 
-    /// The front-most picture drawn after the text that covers the point.
-    const Drawn* picture_at(std::size_t index, Vec2 point) const {
-        for (std::size_t i = drawn_.size(); i-- > index + 1;) {
+    /// The smallest picture of the text's own screen drawn after it over the point: what hides it there. A panel that
+    /// opens over the screen hides what lies behind it on purpose.
+    const Drawn* picture_at(std::size_t index, Vec2 point, const Node* holder) const {
+        const Drawn* found = nullptr;
+        for (std::size_t i = index + 1; i < drawn_.size(); ++i) {
             const Drawn& drawn = drawn_[i];
             if (drawn.node->shown_picture().empty() && !dynamic_cast<const ColorLayer*>(drawn.node)) continue;
-            if (drawn.box.intersection(drawn.window).contains(point)) return &drawn;
+            const Rect shown = drawn.box.intersection(drawn.window);
+            if (!shown.contains(point) || !is_inside(*drawn.node, holder)) continue;
+            if (!found || shown.width * shown.height < found->box.width * found->box.height) found = &drawn;
         }
-        return nullptr;
+        return found;
     }
 
     void check_inside(const Seen& seen, int past_screen, int cut) {
@@ -449,13 +473,15 @@ private:
     void check_apart(const std::vector<Seen>& texts) {
         for (const Seen& seen : texts) {
             const int total = seen.covered + static_cast<int>(seen.spots.size());
-            if (seen.covered < kHiddenShare * total || seen.hidden_by.empty()) continue;
+            if (seen.hidden_by.empty()) continue;
             const auto& [cover, pixels] =
-                *std::ranges::max_element(seen.hidden_by, {}, [](const auto& e) { return e.second; });
+                *std::ranges::max_element(seen.hidden_by, {}, [](const auto& entry) { return entry.second; });
+            // A text that is all but gone lies behind on purpose, as under a card that is shown over a grid.
+            if (pixels < kHiddenShare * total || pixels > (1 - kHiddenShare) * total) continue;
             const std::string name =
                 cover->node->shown_picture().empty() ? class_name(*cover->node) : cover->node->shown_picture();
             report(Look::Apart, seen,
-                   fmt::format("is {}% hidden under {} {}", 100 * seen.covered / total, name,
+                   fmt::format("is {}% hidden under {} {}", 100 * pixels / total, name,
                                box_text(cover->box.intersection(cover->window))));
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
