@@ -55,11 +55,30 @@ constexpr Exception kExceptions[] = {
      "The login form's boxes take black input and show their placeholders in the light grey of every edit box; "
      "no field pale enough for the black reaches 3:1 with that grey."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
+    {Look::Legible, "ChatPanel", kPlaceholder,
+     "The chat box takes black input over the same grey placeholder: as on the login form, no field serves both."},
+    {Look::Legible, "GiftPanel", kPlaceholder,
+     "The gift-code box takes input in the plum text colour over the grey placeholder; no field serves both."},
+    {Look::Legible, "SettingPanel", kPlaceholder, "Its nickname box is the gift-code box's, plum over grey."},
+    {Look::Legible, "CoinExchangePanel", "今日已兌換",
+     "The coin exchange writes its count in light grey where the energy purchase writes its own in plum, on the same "
+     "panel picture; no ground serves both."},
+    {Look::Apart, "RewardLayer", "",
+     "Among ten draw results a garment waits, enlarged 2.5 times at the frame's centre, over the cells placed before "
+     "it."},
+    {Look::Apart, "SalesPromotionLayer", "",
+     "The flash sale strikes its old price through with a line picture laid over it."},
+    {Look::Legible, "RecommendView", kPlaceholder,
+     "The referral box is the white-text forms' field laid on the recharge banner's red, and takes plum input over "
+     "the grey placeholder; no field serves both."},
 };
 
+/// An edit box keeps its label inside a clipping window, so the input is the nearest such ancestor.
 bool is_placeholder(const Node& text) {
-    const auto* input = dynamic_cast<const TextInput*>(text.parent());
-    return input && input->text().empty();
+    for (const Node* node = text.parent(); node; node = node->parent()) {
+        if (const auto* input = dynamic_cast<const TextInput*>(node)) return input->text().empty();
+    }
+    return false;
 }
 
 bool is_excepted(Look look, const std::string& holder, const Node& node) {
