@@ -1,6 +1,5 @@
 #include "drive/Looking.h"
 
-#include <cxxabi.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,11 +31,16 @@ namespace {
 constexpr double kLeastContrast = 3;
 /// A pixel of a text is one that it draws at least half opaque.
 constexpr int kInk = 128;
+/// A layer at least this opaque over the whole screen dims what lies behind, which is then not read.
+constexpr int kDims = 64;
 /// Spills and overlaps of fewer pixels are smoothing at the edges.
 constexpr int kSpillPixels = 2;
 constexpr int kOverlapPixels = 4;
+constexpr float kOverlapThickness = 3;
 /// A text counts as hidden by a picture once that share of its pixels lies under it.
 constexpr double kHiddenShare = 0.1;
+/// A text that is mostly gone lies behind on purpose, as under a card that is shown over a grid.
+constexpr double kMostHiddenShare = 0.75;
 
 /// Where the game itself draws a text so that a check would take it for a fault.
 struct Exception {
@@ -52,8 +56,8 @@ constexpr std::string_view kPlaceholder = "(placeholder)";
 
 constexpr Exception kExceptions[] = {
     {Look::Legible, "LoginView", kPlaceholder,
-     "The login form's boxes take black input and show their placeholders in the light grey of every edit box; "
-     "no field pale enough for the black reaches 3:1 with that grey."},
+     "The login form's boxes take black input and show their placeholders in a fixed light grey; only a "
+     "mid-grey field near #5A5A5A gives both 3:1, and then barely, so the pale field keeps the input readable."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
     {Look::Legible, "ChatPanel", kPlaceholder,
      "The chat box takes black input over the same grey placeholder: as on the login form, no field serves both."},
@@ -73,12 +77,9 @@ constexpr Exception kExceptions[] = {
      "the grey placeholder; no field serves both."},
 };
 
-/// An edit box keeps its label inside a clipping window, so the input is the nearest such ancestor.
 bool is_placeholder(const Node& text) {
-    for (const Node* node = text.parent(); node; node = node->parent()) {
-        if (const auto* input = dynamic_cast<const TextInput*>(node)) return input->text().empty();
-    }
-    return false;
+    const auto* input = text.ancestor<TextInput>();
+    return input && input->text().empty();
 }
 
 bool is_excepted(Look look, const std::string& holder, const Node& node) {
@@ -102,25 +103,18 @@ std::string shortened(const std::string& text) {
     return line.size() < text.size() ? line + "…" : line;
 }
 
-std::string full_class_name(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> plain(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    return plain ? plain.get() : typeid(node).name();
-}
-
-/// The nearest ancestor that is the game's own rather than the engine's: the screen or panel that shows the text.
-const Node* holder_of(const Node& text) {
-    for (const Node* node = text.parent(); node; node = node->parent()) {
+/// The nearest node from `start` up that is the game's own rather than the engine's: the screen or panel that holds
+/// what is drawn.
+const Node* game_node_from(const Node* start, const Node& fallback) {
+    for (const Node* node = start; node; node = node->parent()) {
         if (!full_class_name(*node).starts_with("engine::")) return node;
     }
-    return &text;
+    return &fallback;
 }
 
-bool is_inside(const Node& node, const Node* ancestor) {
-    for (const Node* up = &node; up; up = up->parent()) {
-        if (up == ancestor) return true;
-    }
-    return false;
+/// A text of the game's own class still belongs to the panel around it.
+const Node* holder_of(const Node& text) {
+    return game_node_from(text.parent(), text);
 }
 
 /// A node as it is drawn: in drawing order, with the window that the clips leave it.
@@ -253,10 +247,22 @@ struct Seen {
     std::vector<Spot> spots;
     Rect box;
     int covered = 0;
-    std::map<const Drawn*, int> hidden_by;
+    /// The pixels that each picture hides, and their box.
+    std::map<const Drawn*, std::pair<int, Rect>> hidden_by;
     /// The colours of the strokes' edges and insides, and the ground's.
     std::optional<std::tuple<Color, Color, Color>> colours;
 };
+
+/// The share of `area` (whole stage pixels) that the node and its children draw at least that opaque.
+double share_filled(Node& node, const Rect& area, int least_alpha) {
+    if (area.empty()) return 0;
+    const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
+    const Bitmap alone =
+        grab(area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); });
+    if (alone.empty()) return 0;
+    const auto filled = std::ranges::count_if(alone.pixels, [=](const Pixel& pixel) { return pixel.a >= least_alpha; });
+    return static_cast<double>(filled) / static_cast<double>(alone.pixels.size());
+}
 
 class Looker {
 public:
@@ -265,27 +271,30 @@ public:
         if (!scene) return;
         screen_size_ = stage().size();
         walk(*scene, {}, {{}, screen_size_}, nullptr, drawn_);
+        // A dimming layer or picture, or one that hides nearly all of the screen; a frame around its edge does not.
         const auto covers = [this](const Drawn& drawn) {
-            const bool fills = dynamic_cast<const ColorLayer*>(drawn.node) && drawn.node->opacity() >= 64;
-            const bool pictures = !drawn.node->shown_picture().empty() && drawn.node->opacity() >= 200;
+            const Rect screen{{}, screen_size_};
             const Rect shown = drawn.box.intersection(drawn.window);
-            return (fills || pictures) && shown.width * shown.height >= 0.98 * screen_size_.width * screen_size_.height;
+            if (shown.width * shown.height < 0.98 * screen.width * screen.height) return false;
+            if (dynamic_cast<const ColorLayer*>(drawn.node)) return drawn.node->opacity() >= kDims;
+            return !drawn.node->shown_picture().empty() && drawn.node->opacity() >= 200 &&
+                   share_filled(*drawn.node, screen, kDims) >= 0.9;
         };
-        for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        for (std::size_t i = drawn_.size(); i-- > 0 && front_ == 0;) {
             if (covers(drawn_[i])) front_ = i;
         }
     }
 
     std::vector<Finding> run() {
         if (drawn_.empty()) return {};
+        const auto whole = [](Graphics& graphics, const Transform&) { stage().running_scene()->render(graphics, {}); };
+        frame_ = grab({{}, screen_size_}, whole);
         {
             Hidden hidden;
             for (const Drawn& drawn : drawn_) {
                 if (!drawn.node->shown_text().empty()) hidden.hide(drawn.node);
             }
-            ground_ = grab({{}, screen_size_}, [](Graphics& graphics, const Transform& shift) {
-                stage().running_scene()->render(graphics, shift);
-            });
+            ground_ = grab({{}, screen_size_}, whole);
         }
         std::vector<Seen> texts;
         for (std::size_t i = front_; i < drawn_.size(); ++i) {
@@ -308,8 +317,8 @@ private:
                                          shortened(seen.text), box_text(seen.box), what)});
     }
 
-    Color ground_at(Spot spot) const {
-        return colour_of(ground_.at(spot.x, static_cast<int>(screen_size_.height) - 1 - spot.y));
+    Color colour_at(const Bitmap& screen, Spot spot) const {
+        return colour_of(screen.at(spot.x, static_cast<int>(screen_size_.height) - 1 - spot.y));
     }
 
     std::optional<Seen> see(std::size_t index) {
@@ -356,7 +365,11 @@ private:
                 }
                 if (!over.empty() && over.at(spot.x, static_cast<int>(screen_size_.height) - 1 - spot.y).a >= kInk) {
                     ++seen.covered;
-                    if (const Drawn* cover = picture_at(index, centre, seen.holder_node)) ++seen.hidden_by[cover];
+                    if (const Drawn* cover = picture_at(index, centre, seen.holder_node)) {
+                        auto& [pixels, box] = seen.hidden_by[cover];
+                        const Rect pixel{static_cast<float>(spot.x), static_cast<float>(spot.y), 1, 1};
+                        box = pixels++ == 0 ? pixel : union_of(box, pixel);
+                    }
                     continue;
                 }
                 seen.spots.push_back(spot);
@@ -382,21 +395,26 @@ private:
                                                           : point.x >= window.x && point.x <= window.right();
     }
 
+    static Rect union_of(const Rect& one, const Rect& other) {
+        const float x = std::min(one.x, other.x), y = std::min(one.y, other.y);
+        return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
+    }
+
     static int distance_outside(const Rect& rect, Vec2 point) {
         const float dx = std::max({rect.x - point.x, point.x - rect.right(), 0.f});
         const float dy = std::max({rect.y - point.y, point.y - rect.top(), 0.f});
         return static_cast<int>(std::ceil(std::max(dx, dy)));
     }
 
-    /// The smallest picture of the text's own screen drawn after it over the point: what hides it there. A panel that
-    /// opens over the screen hides what lies behind it on purpose.
+    /// The smallest picture of the text's own panel drawn after it over the point: what hides it there. A panel that
+    /// opens over it hides what lies behind on purpose.
     const Drawn* picture_at(std::size_t index, Vec2 point, const Node* holder) const {
         const Drawn* found = nullptr;
         for (std::size_t i = index + 1; i < drawn_.size(); ++i) {
             const Drawn& drawn = drawn_[i];
             if (drawn.node->shown_picture().empty() && !dynamic_cast<const ColorLayer*>(drawn.node)) continue;
             const Rect shown = drawn.box.intersection(drawn.window);
-            if (!shown.contains(point) || !is_inside(*drawn.node, holder)) continue;
+            if (!shown.contains(point) || game_node_from(drawn.node, *drawn.node) != holder) continue;
             if (!found || shown.width * shown.height < found->box.width * found->box.height) found = &drawn;
         }
         return found;
@@ -422,13 +440,21 @@ private:
         }
     }
 
-    /// The front-most picture drawn before the text under its middle that is as tall as the text: the plate it sits on.
+    /// A plate or a tag fills most of its box; a star or a sparkle behind a number does not.
+    static bool is_solid(const Drawn& drawn) {
+        constexpr double kLeastFill = 0.6;
+        return share_filled(*drawn.node, snapped(drawn.box), kInk) >= kLeastFill;
+    }
+
+    /// The front-most picture drawn before the text under its middle that is about as large as the text and fills its
+    /// box: the plate it sits on.
     const Drawn* frame_of(const Seen& seen) const {
         const Vec2 middle = seen.box.centre();
         for (const Drawn* drawn = seen.drawn; drawn-- != drawn_.data() + front_;) {
             if (drawn->node->shown_picture().empty() || drawn->node->opacity() == 0) continue;
             const Rect plate = drawn->box.intersection(drawn->window);
-            if (plate.contains(middle) && plate.height >= seen.box.height + 2 && plate.width >= seen.box.width / 2) {
+            if (plate.contains(middle) && plate.height >= seen.box.height + 2 && plate.width >= seen.box.width / 2 &&
+                is_solid(*drawn)) {
                 return drawn;
             }
         }
@@ -453,12 +479,8 @@ private:
         for (const Spot spot : seen.spots) {
             const int a = alpha(spot);
             if (a * 5 < most * 4) continue;
-            const Pixel& ink = *ink_at(spot);
-            const Color ground = ground_at(spot);
-            const auto blend = [a](int top, int below) {
-                return static_cast<std::uint8_t>((top * a + below * (255 - a)) / 255);
-            };
-            const Color shown{blend(ink.r, ground.r), blend(ink.g, ground.g), blend(ink.b, ground.b)};
+            // As the frame shows it, under whatever is drawn over it.
+            const Color shown = colour_at(frame_, spot);
             bool at_edge = false;
             for (int dy = -1; dy <= 1 && !at_edge; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) at_edge |= alpha({spot.x + dx, spot.y + dy}) * 2 < most;
@@ -468,7 +490,7 @@ private:
         Tally below;
         for (int y = static_cast<int>(seen.box.y); y < static_cast<int>(seen.box.top()); ++y) {
             for (int x = static_cast<int>(seen.box.x); x < static_cast<int>(seen.box.right()); ++x) {
-                below.add(ground_at({x, y}));
+                below.add(colour_at(ground_, {x, y}));
             }
         }
         if (edge.empty() || below.empty()) return;
@@ -493,10 +515,12 @@ private:
         for (const Seen& seen : texts) {
             const int total = seen.covered + static_cast<int>(seen.spots.size());
             if (seen.hidden_by.empty()) continue;
-            const auto& [cover, pixels] =
-                *std::ranges::max_element(seen.hidden_by, {}, [](const auto& entry) { return entry.second; });
-            // A text that is all but gone lies behind on purpose, as under a card that is shown over a grid.
-            if (pixels < kHiddenShare * total || pixels > (1 - kHiddenShare) * total) continue;
+            const auto& [cover, part] =
+                *std::ranges::max_element(seen.hidden_by, {}, [](const auto& entry) { return entry.second.first; });
+            const auto& [pixels, where] = part;
+            // Edges that touch are smoothing.
+            if (std::min(where.width, where.height) < kOverlapThickness) continue;
+            if (pixels < kHiddenShare * total || pixels > kMostHiddenShare * total) continue;
             const std::string name =
                 cover->node->shown_picture().empty() ? class_name(*cover->node) : cover->node->shown_picture();
             report(Look::Apart, seen,
@@ -511,7 +535,7 @@ private:
                 std::ranges::set_intersection(one.spots, other.spots, std::back_inserter(shared));
                 if (std::ssize(shared) < kOverlapPixels) continue;
                 report(Look::Apart, other,
-                       fmt::format("overlaps {} \"{}\" {} by {} px", other.holder == one.holder ? "" : one.holder,
+                       fmt::format("overlaps {}\"{}\" {} by {} px", other.holder == one.holder ? "" : one.holder + " ",
                                    shortened(one.text), box_text(one.box), shared.size()));
             }
         }
@@ -522,7 +546,8 @@ private:
     Size screen_size_;
     std::vector<Drawn> drawn_;
     std::size_t front_ = 0;
-    Bitmap ground_, ink_;
+    /// The screen as it is, and without its texts.
+    Bitmap frame_, ground_, ink_;
     Rect area_;
     std::vector<Finding> findings_;
 };

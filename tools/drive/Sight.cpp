@@ -15,16 +15,20 @@ using namespace engine;
 
 namespace {}  // namespace
 
-const std::string& class_name(const Node& node) {
+const std::string& full_class_name(const Node& node) {
     static std::map<std::type_index, std::string> names;
     auto [entry, is_new] = names.try_emplace(typeid(node));
     if (is_new) {
         const std::unique_ptr<char, decltype(&std::free)> plain(
             abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-        const std::string_view full = plain.get();
-        entry->second = full.substr(full.rfind(':') + 1);
+        entry->second = plain ? plain.get() : typeid(node).name();
     }
     return entry->second;
+}
+
+std::string class_name(const Node& node) {
+    const std::string& full = full_class_name(node);
+    return full.substr(full.rfind(':') + 1);
 }
 
 namespace {

@@ -13,8 +13,9 @@ struct Sight {
     int depth;
 };
 
-/// Its class's name without the namespaces.
-const std::string& class_name(const engine::Node& node);
+/// Its class's name with the namespaces, and without.
+const std::string& full_class_name(const engine::Node& node);
+std::string class_name(const engine::Node& node);
 
 /// In drawing order.
 std::vector<Sight> visible_nodes();

@@ -45,6 +45,7 @@ int play(const Options& options, const std::string& file, char** argv) {
         }
     }
     if (rig.findings > 0) {
+        std::fflush(stdout);
         fmt::print(stderr, "{}: the checks found {} faults in the shots above\n", file, rig.findings);
         return EXIT_FAILURE;
     }
