@@ -153,10 +153,12 @@ Rect snapped(const Rect& box, float margin = 0) {
 }
 
 /// What `content` draws inside `area` (whole stage pixels) on a clear ground; rows from the top.
-Bitmap grab(const Rect& area, const std::function<void(Graphics&, const Transform&)>& content) {
+/// With `scale`, a smaller picture of the same.
+Bitmap grab(const Rect& area, const std::function<void(Graphics&, const Transform&)>& content, float scale = 1) {
     Graphics& graphics = *host().graphics;
-    const auto texture = graphics.capture(area.size(), [&] {
-        content(graphics, Transform::shift({-area.x, -area.y}));
+    const Size size{std::round(area.width * scale), std::round(area.height * scale)};
+    const auto texture = graphics.capture(size, [&] {
+        content(graphics, Transform::scaling(scale, scale) * Transform::shift({-area.x, -area.y}));
     });
     if (!texture) return {};
     static const std::string file =
@@ -257,8 +259,11 @@ struct Seen {
 double share_filled(Node& node, const Rect& area, int least_alpha) {
     if (area.empty()) return 0;
     const Transform parent_to_stage = node.parent() ? node.parent()->to_stage() : Transform{};
-    const Bitmap alone =
-        grab(area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); });
+    // A share needs no more than a pixel in four each way of a large area.
+    constexpr float kLargeArea = 200 * 200;
+    const Bitmap alone = grab(
+        area, [&](Graphics& graphics, const Transform& shift) { node.render(graphics, shift * parent_to_stage); },
+        area.width * area.height > kLargeArea ? 0.25f : 1);
     if (alone.empty()) return 0;
     const auto filled = std::ranges::count_if(alone.pixels, [=](const Pixel& pixel) { return pixel.a >= least_alpha; });
     return static_cast<double>(filled) / static_cast<double>(alone.pixels.size());
@@ -505,9 +510,10 @@ private:
         const double by_edge = contrast(edge, ground), by_fill = contrast(fill, ground);
         const double ratio = std::max(by_edge, by_fill);
         if (ratio < kLeastContrast) {
-            report(
-                Look::Legible, seen,
-                fmt::format("stands at {:.2f}:1, {} on {}", ratio, hex(by_edge >= by_fill ? edge : fill), hex(ground)));
+            // Rounded down, so that a figure just short of the floor does not read as reaching it.
+            report(Look::Legible, seen,
+                   fmt::format("stands at {:.2f}:1, {} on {}", std::floor(ratio * 100) / 100,
+                               hex(by_edge >= by_fill ? edge : fill), hex(ground)));
         }
     }
 
