@@ -75,6 +75,10 @@ constexpr Exception kExceptions[] = {
     {Look::Legible, "RecommendView", kPlaceholder,
      "The referral box is the white-text forms' field laid on the recharge banner's red, and takes plum input over "
      "the grey placeholder; no field serves both."},
+    {Look::Apart, "pkScene", "分",
+     "The win reward's currency icon is a child of its value, centred ten points past the value's end, so that the "
+     "scaled icon's edge meets the last figure."},
+    {Look::Apart, "JiesuanLayer", "分", "The settlement's reward line sets its currency icon as the lobby's does."},
 };
 
 bool is_placeholder(const Node& text) {

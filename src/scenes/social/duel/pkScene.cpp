@@ -48,13 +48,6 @@ Ref<Button> duel_button(const char* picture, Button::Callback on_tap) {
     return social::picture_button(picture, std::move(on_tap));
 }
 
-// The frames, the figures and the versus mark are drawn for the full width; a narrower screen shrinks them together,
-// so that the frames keep clear of the mark and of the screen's edges.
-float fit() {
-    constexpr float kFullWidth = 852;
-    return std::min(1.0f, DisplayManager::Inst()->W() / kFullWidth);
-}
-
 float frame_x(bool own) {
     return (own ? 0.2f : 0.8f) * DisplayManager::Inst()->W();
 }
@@ -165,11 +158,11 @@ void pkScene::creatRenwuKuang() {
     for (const bool own : {true, false}) {
         const Vec2 at{frame_x(own), y};
         auto ring = Sprite::create("res/pic/pk/pk_kuang5.png");
-        ring->set_scale(kFrameScale * fit());
+        ring->set_scale(kFrameScale);
         ring->run(act::forever(act::rotate_by(25, own ? 360 : -360)));
         add_at(ring, at, 10);
         auto frame = Sprite::create("res/pic/pk/pk_kuang4.png");
-        frame->set_scale(kFrameScale * fit());
+        frame->set_scale(kFrameScale);
         Sprite* placed = add_at(frame, at, 11);
         auto plate = Sprite::create("res/pic/pk/pk_kuang1.png");
         const float plate_height = plate->height();
@@ -178,7 +171,7 @@ void pkScene::creatRenwuKuang() {
         for (int star = 0; star < 3; ++star) {
             const int index = (own ? 0 : 3) + star;
             auto sprite = Sprite::create(fmt::format("res/pic/pk/pk_xing{}.png", star + 1));
-            sprite->set_scale(kFrameScale * fit());
+            sprite->set_scale(kFrameScale);
             twinkles_[index] = duel::Twinkle::random();
             sprite->set_opacity(twinkles_[index].opacity);
             stars_[index] = add_at(sprite, at, 12);
@@ -224,7 +217,7 @@ void pkScene::creatName2(const CompetitionItem* opponent) {
 void pkScene::creatKuangButton() {
     const DisplayManager& display = *DisplayManager::Inst();
     auto frame = Sprite::create("res/pic/pk/pk_moban2.png");
-    frame->set_scale(kFrameScale * fit());
+    frame->set_scale(kFrameScale);
     Sprite* placed = add_at(frame, {0.8f * display.W(), 0.53f * display.H()}, 30, kSearchFrameTag);
 
     auto normal = Sprite::create("res/pic/pk/pk_button1.png");
@@ -251,16 +244,14 @@ void pkScene::creatKuangButton() {
 
 void pkScene::creatDuijue() {
     const DisplayManager& display = *DisplayManager::Inst();
-    auto mark = Node::create();
-    mark->set_scale(fit());
-    Node* at = add_at(mark, {0.5f * display.W(), 0.53f * display.H()}, 15);
-    at->add(Sprite::create("res/pic/pk/pk_duijue1.png"), 15);
-    at->add(Sprite::create("res/pic/pk/pk_guang2.png"), 16)->run(act::forever(act::rotate_by(6, 360)));
+    const Vec2 at{0.5f * display.W(), 0.53f * display.H()};
+    add_at(Sprite::create("res/pic/pk/pk_duijue1.png"), at, 15);
+    add_at(Sprite::create("res/pic/pk/pk_guang2.png"), at, 16)->run(act::forever(act::rotate_by(6, 360)));
     auto ring = Sprite::create("res/pic/pk/pk_quan1.png");
     ring->run(act::forever(act::animate(pictures().animation(kRing))));
-    at->add(ring, 17);
-    at->add(Sprite::create("res/pic/pk/pk_duijue2.png"), 18);
-    at->add(Sprite::create("res/pic/pk/pk_guang3.png"), 19)
+    add_at(ring, at, 17);
+    add_at(Sprite::create("res/pic/pk/pk_duijue2.png"), at, 18);
+    add_at(Sprite::create("res/pic/pk/pk_guang3.png"), at, 19)
         ->run(act::forever(act::sequence({act::scale_to(0.5f, 1.1f), act::delay(0.3f), act::fade_out(0.2f),
                                           act::together({act::scale_to(0.1f, 1), act::fade_in(0.1f)})})));
 }
@@ -321,10 +312,8 @@ void pkScene::creat_Man2() {
 
 Ref<ClipStencil> pkScene::figure(bool own, const OutfitDictionary& outfit) {
     const float x = frame_x(own), y = 0.53f * DisplayManager::Inst()->H();
-    const float H = DisplayManager::Inst()->H();
-    auto clip = duel::figure_clip("res/pic/pk/pk_moban.png", kFrameScale * fit(), {x, y});
-    // The figure keeps its place in the frame as the frame shrinks.
-    initClothes(*clip, x + kFigureShift * fit(), y - (0.53f - 0.34f) * H * fit(), kFigureScale * fit(), false, outfit);
+    auto clip = duel::figure_clip("res/pic/pk/pk_moban.png", kFrameScale, {x, y});
+    initClothes(*clip, x + kFigureShift, 0.34f * DisplayManager::Inst()->H(), kFigureScale, false, outfit);
     return clip;
 }
 
