@@ -47,7 +47,8 @@ struct Exception {
     Look look;
     /// The class that holds the text.
     std::string_view holder;
-    /// A piece of the text; kPlaceholder stands for the placeholder of an empty input.
+    /// A piece of the text, or of what is found, as a picture's name; kPlaceholder stands for the placeholder of an
+    /// empty input.
     std::string_view text;
     std::string_view why;
 };
@@ -70,8 +71,6 @@ constexpr Exception kExceptions[] = {
     {Look::Apart, "RewardLayer", "",
      "Among ten draw results a garment waits, enlarged 2.5 times at the frame's centre, over the cells placed before "
      "it."},
-    {Look::Apart, "SalesPromotionLayer", "",
-     "The flash sale strikes its old price through with a line picture laid over it."},
     {Look::Legible, "RecommendView", kPlaceholder,
      "The referral box is the white-text forms' field laid on the recharge banner's red, and takes plum input over "
      "the grey placeholder; no field serves both."},
@@ -79,6 +78,8 @@ constexpr Exception kExceptions[] = {
      "The win reward's currency icon is a child of its value, centred ten points past the value's end, so that the "
      "scaled icon's edge meets the last figure."},
     {Look::Apart, "JiesuanLayer", "分", "The settlement's reward line sets its currency icon as the lobby's does."},
+    {Look::Apart, "SalesPromotionLayer", "sp_xiegang.png",
+     "The flash sale strikes its old price through: the strike line lies over the price on purpose."},
 };
 
 bool is_placeholder(const Node& text) {
@@ -86,11 +87,12 @@ bool is_placeholder(const Node& text) {
     return input && input->text().empty();
 }
 
-bool is_excepted(Look look, const std::string& holder, const Node& node) {
+bool is_excepted(Look look, const std::string& holder, const Node& node, const std::string& what) {
     return std::ranges::any_of(kExceptions, [&](const Exception& exception) {
         if (exception.look != look || exception.holder != holder) return false;
-        return exception.text == kPlaceholder ? is_placeholder(node)
-                                              : node.shown_text().find(exception.text) != std::string::npos;
+        if (exception.text == kPlaceholder) return is_placeholder(node);
+        return node.shown_text().find(exception.text) != std::string::npos ||
+               what.find(exception.text) != std::string::npos;
     });
 }
 
@@ -213,6 +215,11 @@ public:
         b += colour.b;
     }
     bool empty() const { return steps_.empty(); }
+    long count() const {
+        long all = 0;
+        for (const auto& step : steps_) all += step.second[0];
+        return all;
+    }
     Color commonest() const {
         const auto& [count, r, g, b] =
             std::ranges::max_element(steps_, {}, [](const auto& step) { return step.second[0]; })->second;
@@ -320,7 +327,7 @@ public:
 
 private:
     void report(Look look, const Seen& seen, const std::string& what) {
-        if (is_excepted(look, seen.holder, *seen.drawn->node)) return;
+        if (is_excepted(look, seen.holder, *seen.drawn->node, what)) return;
         findings_.push_back({look, seen.drawn->node,
                              fmt::format("{}: {} {} \"{}\" {} {}", look_name(look), screen_, seen.holder,
                                          shortened(seen.text), box_text(seen.box), what)});
@@ -484,7 +491,8 @@ private:
         };
         int most = 0;
         for (const Spot spot : seen.spots) most = std::max(most, alpha(spot));
-        Tally edge, inside;
+        Tally edge;
+        std::vector<Color> inside;
         for (const Spot spot : seen.spots) {
             const int a = alpha(spot);
             if (a * 5 < most * 4) continue;
@@ -494,7 +502,11 @@ private:
             for (int dy = -1; dy <= 1 && !at_edge; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) at_edge |= alpha({spot.x + dx, spot.y + dy}) * 2 < most;
             }
-            (at_edge ? edge : inside).add(shown);
+            if (at_edge) {
+                edge.add(shown);
+            } else {
+                inside.push_back(shown);
+            }
         }
         Tally below;
         for (int y = static_cast<int>(seen.box.y); y < static_cast<int>(seen.box.top()); ++y) {
@@ -503,7 +515,15 @@ private:
             }
         }
         if (edge.empty() || below.empty()) return;
-        seen.colours = {edge.commonest(), inside.empty() ? edge.commonest() : inside.commonest(), below.commonest()};
+        // The fill is what differs from the edge inside the strokes; an outline two pixels wide fills the rest.
+        constexpr double kApart = 1.5, kLeastShare = 0.1;
+        const Color outer = edge.commonest();
+        Tally fill;
+        for (const Color colour : inside) {
+            if (contrast(colour, outer) >= kApart) fill.add(colour);
+        }
+        const bool has_fill = !fill.empty() && fill.count() >= kLeastShare * static_cast<double>(inside.size());
+        seen.colours = {outer, has_fill ? fill.commonest() : outer, below.commonest()};
     }
 
     /// The text counts by its outline's colour; a dark fill inside a pale outline reads as well, so the stronger
