@@ -81,12 +81,12 @@ shows_a_picture "on the login screen"
 
 press 130 538 # Registration
 sleep 1
-field 258 248 newgirl01 # The account
-field 258 336 pass1234  # The password, and again
-field 258 425 pass1234
-press 320 528 # Register
+field 258 274 newgirl01 # The account
+field 258 346 pass1234  # The password, and again
+field 258 420 pass1234
+press 320 505 # Register
 sleep 1.5
-press 490 932 # Agrees to the privacy policy
+press 490 862 # Agrees to the privacy policy
 registered() { [[ $(sqlite3 "$data/server/server.db" "SELECT count(*) FROM accounts WHERE name = 'newgirl01'") == 1 ]]; }
 until=$((SECONDS + 20))
 until registered; do

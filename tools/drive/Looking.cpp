@@ -60,6 +60,20 @@ constexpr Exception kExceptions[] = {
      "The login form's boxes take black input and show their placeholders in a fixed light grey; only a "
      "mid-grey field near #5A5A5A gives both 3:1, and then barely, so the pale field keeps the input readable."},
     {Look::Legible, "RegisterView", kPlaceholder, "As on the login form, whose boxes it shares."},
+    {Look::Legible, "ChatPanel", kPlaceholder,
+     "The chat box takes black input over the same grey placeholder: as on the login form, no field serves both."},
+    {Look::Legible, "GiftPanel", kPlaceholder,
+     "The gift-code box takes input in the plum text colour over the grey placeholder; no field serves both."},
+    {Look::Legible, "SettingPanel", kPlaceholder, "Its nickname box is the gift-code box's, plum over grey."},
+    {Look::Legible, "CoinExchangePanel", "今日已兌換",
+     "The coin exchange writes its count in light grey where the energy purchase writes its own in plum, on the same "
+     "panel picture; no ground serves both."},
+    {Look::Apart, "RewardLayer", "",
+     "Among ten draw results a garment waits, enlarged 2.5 times at the frame's centre, over the cells placed before "
+     "it."},
+    {Look::Legible, "RecommendView", kPlaceholder,
+     "The referral box is the white-text forms' field laid on the recharge banner's red, and takes plum input over "
+     "the grey placeholder; no field serves both."},
     {Look::Apart, "pkScene", "gj_coin.png",
      "The win reward's currency icon is a child of its value, centred ten points past the value's end, so that the "
      "scaled icon's edge meets the last figure."},
