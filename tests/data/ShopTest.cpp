@@ -82,5 +82,14 @@ TEST_F(ShopTest, GachaSuitsArePlacedByThePrizesThemselves) {
     EXPECT_TRUE(operation->has_owned_gashapon("70009"));
 }
 
+TEST_F(ShopTest, TheDrawsExtraIsTakenOnlyFromAnInteger) {
+    OperationComp* operation = store->getOperation();
+    operation->init_extra(json("12"));
+    for (const char* other : {"2.5", "\"7\"", "true", "null", "{}"}) {
+        operation->init_extra(json(other));
+        EXPECT_EQ(operation->getExtra(), 12) << other;
+    }
+}
+
 }  // namespace
 }  // namespace vardel
