@@ -42,6 +42,16 @@ TEST_F(ProgressTest, ACompanyRewardWaitsFromItsGoalUntilItIsTaken) {
     EXPECT_FALSE(coffers->has_taken_reward("10"));
     coffers->replace_user_data(json(R"({"record": ["b"]})"));
     EXPECT_FALSE(coffers->have_untake_reward(2, 30));
+
+    // The template's members are read as the types they are sent in: a phase or goal as text is 0, an id as a
+    // number is the empty text, which no record holds.
+    coffers->init_company_template(json(R"({"1": {"phase": "3", "id": "d", "goal": 1},
+        "2": {"phase": 4, "id": "e", "goal": "50"}, "3": {"phase": 5, "id": 7, "goal": 1}})"));
+    EXPECT_TRUE(coffers->phase_goals(3).empty());
+    EXPECT_THAT(ids(coffers->phase_goals(0)), ElementsAre("d"));
+    EXPECT_TRUE(coffers->have_untake_reward(4, 0));
+    coffers->replace_user_data(json(R"({"record": ["7"]})"));
+    EXPECT_TRUE(coffers->have_untake_reward(5, 1));
 }
 
 TEST_F(ProgressTest, TheCoffersAndTheNewsPollLimitTheCoinsShown) {
