@@ -89,6 +89,8 @@ TEST_F(SessionTest, TheDeviceIdIsTakenOnlyWhenWantedAndMissing) {
 TEST_F(SessionTest, TheTutorialNeedsTheLoginSwitch) {
     player->setGuide(4);
     EXPECT_EQ(store->current_guide_step(), 0);
+    store->apply_login(json(R"({"sid": "me", "main": {"guide": "1"}})"));
+    EXPECT_EQ(store->current_guide_step(), 0);
     store->apply_login(json(R"({"sid": "me", "main": {"guide": 1}})"));
     EXPECT_EQ(store->current_guide_step(), 4);
 }
