@@ -27,6 +27,8 @@ public:
     bool is_string() const { return tree_.is_string(); }
     bool is_bool() const { return tree_.is_bool(); }
     bool is_number() const { return tree_.is_int() || tree_.is_double(); }
+    /// A number written without a fraction or exponent.
+    bool is_integer() const { return tree_.is_int(); }
 
     /// Flags and numbers convert into one another.
     int as_int(int fallback = 0) const;

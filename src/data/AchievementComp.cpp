@@ -85,12 +85,15 @@ void AchievementComp::update_user_achieved(const JsonValue& json) {
 }
 
 void AchievementComp::update_user_finished(const JsonValue& json) {
-    for (const JsonValue& element : json.elements()) {
-        const std::int64_t id = element.as_int();
+    const std::vector<JsonValue> ids = json.elements();
+    for (auto element = ids.rbegin(); element != ids.rend(); ++element) {
+        const std::int64_t id = element->as_int();
         const auto item = find(id);
         if (!item) continue;
         item->setStatus(reward_status::kTaken);
         item->setOrder(id * kTakenOrderFactor);
+        // A next tier that is itself taken keeps its place at the back, or two taken tiers in a row would put the
+        // second at the front.
         if (const auto next = find(id + 1); next && !is_taken(*next)) next->setOrder(0);
     }
 }
@@ -121,7 +124,7 @@ int AchievementComp::fetchItemIndex(int id) const {
 }
 
 int AchievementComp::fetchItemAccumulate(int id) const {
-    return accumulated_[id / kTiersPerFamily].as_int();
+    return JsonValue(accumulated_[id / kTiersPerFamily]).as_int();
 }
 
 std::shared_ptr<AchievementItem> AchievementComp::find(std::int64_t id) const {

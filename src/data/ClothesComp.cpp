@@ -25,7 +25,8 @@ void ClothesComp::init_dressed(const JsonValue& json) {
 }
 
 bool ClothesComp::is_owned(const std::string& part, int id) const {
-    return std::ranges::any_of(owned_[part].items(), [id](const Value& owned) { return owned.as_int() == id; });
+    return std::ranges::any_of(owned_[part].items(),
+                               [id](const Value& owned) { return owned.is_int() && owned.as_int() == id; });
 }
 
 void ClothesComp::copy_clothesTemp(const OutfitDictionary& source) {

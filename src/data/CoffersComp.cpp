@@ -22,7 +22,7 @@ void CoffersComp::replace_user_data(const JsonValue& json) {
 Value CoffersComp::phase_goals(int phase) const {
     Value goals = Value::array();
     for (const Value& goal : CompanyTemplate_.items()) {
-        if (goal["phase"].as_int() == phase) goals.push(goal);
+        if (JsonValue(goal)["phase"].as_int() == phase) goals.push(goal);
     }
     return goals;
 }
@@ -34,7 +34,9 @@ bool CoffersComp::has_taken_reward(const std::string& id) const {
 bool CoffersComp::have_untake_reward(int phase, int progress) const {
     const Value goals = phase_goals(phase);
     return std::ranges::any_of(goals.items(), [&](const Value& goal) {
-        return goal["goal"].as_int() <= progress && !has_taken_reward(goal["id"].as_string());
+        // Read as the reply wrote them: a phase or goal written as text is 0, an id written as a number empty.
+        const JsonValue read(goal);
+        return read["goal"].as_int() <= progress && !has_taken_reward(read["id"].as_string());
     });
 }
 

@@ -82,7 +82,8 @@ std::string DataManager::clothes_name_with_id(int id) const {
 }
 
 int DataManager::current_guide_step() const {
-    return Login_->config()["guide"].as_int() == 1 ? Player_->getGuide() : 0;
+    // Read as the reply sent it: only the integer 1 turns the tutorial on, not the text "1".
+    return JsonValue(Login_->config())["guide"].as_int() == 1 ? Player_->getGuide() : 0;
 }
 
 bool DataManager::isMysteryEventUnlocked() const {

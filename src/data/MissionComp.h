@@ -10,7 +10,7 @@ public:
     void init_with_json(const JsonValue& json);
     /// From task id to stars; null before the first reply.
     const Value& cmpleted_mission() const { return ratings_; }
-    int mission_rating(const Key& id) const { return ratings_[id.text].as_int(); }
+    int mission_rating(const Key& id) const { return JsonValue(ratings_[id.text]).as_int(); }
 
 private:
     Value ratings_;

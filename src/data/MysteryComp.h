@@ -1,6 +1,8 @@
 // The mystery events: which categories are open, and how far the player is in each.
 #pragma once
 
+#include "core/Json.h"
+
 #include "data/EventTemplate.h"
 
 namespace vardel {
@@ -12,10 +14,12 @@ public:
 
     /// {"status", "desc"}, where status 0 is locked; null when there is none.
     const Value& fetchPrecondition(const Key& category) const { return preconditions_[category.text]; }
-    int userRatingOfCategory(const Key& category) const { return user_data_[category.text]["rating"].as_int(); }
+    int userRatingOfCategory(const Key& category) const {
+        return JsonValue(user_data_[category.text]["rating"]).as_int();
+    }
     /// 1 when the reward can be taken.
     int userAchvStateOfCategory(const Key& category, const Key& id) const {
-        return user_data_[category.text]["achv"][id.text].as_int();
+        return JsonValue(user_data_[category.text]["achv"][id.text]).as_int();
     }
 
 private:

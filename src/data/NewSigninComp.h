@@ -1,6 +1,8 @@
 // The newer seven-day calendar, of currencies and clothes.
 #pragma once
 
+#include "core/Json.h"
+
 #include "data/SigninCalendar.h"
 
 namespace vardel {
@@ -14,7 +16,7 @@ public:
     /// An array of {"type", "rewards"}: amounts on a "wealth" day, an array of ids on a "clothes" day.
     const Value& newsignin7_template() const { return days_; }
     const Value& newsignin7_info() const { return states_; }
-    int fetch_newsignin7_state(const Key& day) const { return states_[day.text].as_int(); }
+    int fetch_newsignin7_state(const Key& day) const { return JsonValue(states_[day.text]).as_int(); }
     /// Logs what the "wealth" days give.
     void test_newsignin7Template() const;
 };

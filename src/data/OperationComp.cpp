@@ -90,7 +90,7 @@ void OperationComp::replace_gashapon_user(const JsonValue& json) {
 }
 
 void OperationComp::init_extra(const JsonValue& json) {
-    if (!json.is_number()) return;
+    if (!json.is_integer()) return;
     setExtra(json.as_int(Extra_));
     log_info("<><><><><> extra == {}", Extra_);
 }

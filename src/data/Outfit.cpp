@@ -1,5 +1,7 @@
 #include "data/Outfit.h"
 
+#include <string>
+
 #include "core/AppUtil.h"
 #include "core/ConfigManager.h"
 #include "data/Records.h"
@@ -25,8 +27,9 @@ OutfitDictionary from_profile(const JsonValue& profile) {
 
 const Value& catalogue_record(int id) {
     static const Value none;
+    const std::string text = std::to_string(id);
     for (const Value& record : ConfigManager::Inst()->clothes()[part_of(id)].items()) {
-        if (AppUtil::table_int(record["id"]) == id) return record;
+        if (AppUtil::table_text(record["id"]) == text) return record;
     }
     return none;
 }

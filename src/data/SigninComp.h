@@ -1,6 +1,8 @@
 // The seven-day calendar of clothes.
 #pragma once
 
+#include "core/Json.h"
+
 #include "data/SigninCalendar.h"
 
 namespace vardel {
@@ -16,7 +18,7 @@ public:
     bool has_init_signin7_template() const { return !days_.is_null(); }
     /// An array of {"id", "uri"}.
     const Value& signin7_template() const { return days_; }
-    int fetch_signin7_state(const Key& day) const { return states_[day.text].as_int(); }
+    int fetch_signin7_state(const Key& day) const { return JsonValue(states_[day.text]).as_int(); }
     /// A hook for debugging: unlike the newer calendar's, it logs nothing.
     void test_signin7Template() const {}
 };

@@ -19,7 +19,7 @@ public:
     /// An array of the endings reached, with "-1" once the chapter is cleared; null for a chapter not played.
     const Value& story_achievments(const Key& chapter) const { return progress_[chapter.text]; }
     bool has_passed(const Key& chapter) const;
-    int story2_state(const Key& chapter) const { return paid_states_[chapter.text].as_int(); }
+    int story2_state(const Key& chapter) const { return JsonValue(paid_states_[chapter.text]).as_int(); }
 
 private:
     Value progress_, paid_states_;

@@ -150,9 +150,9 @@ void free_draw_alarm(Reply& reply) {
     ask_for_alarm(notify::kPushAndroid, "gashapon", reply.content["gashapon"]["free_point"].as_int());
 }
 
-// Only a record that this reply brought: an older one's time left is already stale.
-void tryst_alarm(Reply& reply) {
-    if (!records::is_object(reply.content["tryst"])) return;
+/// The alarm follows the record the component holds, whether this reply or an earlier one brought it; without any
+/// there is no time to ask for.
+void tryst_alarm(Reply&) {
     if (const auto& tryst = store().getTryst()->getUserData()) {
         ask_for_alarm(notify::kPushAndroid2, "tryst", tryst->left_time);
     }

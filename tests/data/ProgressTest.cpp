@@ -42,6 +42,16 @@ TEST_F(ProgressTest, ACompanyRewardWaitsFromItsGoalUntilItIsTaken) {
     EXPECT_FALSE(coffers->has_taken_reward("10"));
     coffers->replace_user_data(json(R"({"record": ["b"]})"));
     EXPECT_FALSE(coffers->have_untake_reward(2, 30));
+
+    // The template's members are read as the types they are sent in: a phase or goal as text is 0, an id as a
+    // number is the empty text, which no record holds.
+    coffers->init_company_template(json(R"({"1": {"phase": "3", "id": "d", "goal": 1},
+        "2": {"phase": 4, "id": "e", "goal": "50"}, "3": {"phase": 5, "id": 7, "goal": 1}})"));
+    EXPECT_TRUE(coffers->phase_goals(3).empty());
+    EXPECT_THAT(ids(coffers->phase_goals(0)), ElementsAre("d"));
+    EXPECT_TRUE(coffers->have_untake_reward(4, 0));
+    coffers->replace_user_data(json(R"({"record": ["7"]})"));
+    EXPECT_TRUE(coffers->have_untake_reward(5, 1));
 }
 
 TEST_F(ProgressTest, TheCoffersAndTheNewsPollLimitTheCoinsShown) {
@@ -229,6 +239,39 @@ TEST_F(ProgressTest, TheLoginCountsAchievementsBeforeAnyTemplateAndANewTemplateS
     EXPECT_THAT(achievement_order(), ElementsAre(10101, 10102));
     EXPECT_EQ(achievements->fetchItem(0)->getStatus(), reward_status::kOpen);
     EXPECT_EQ(achievements->fetchItem(1)->getOrder(), 10102);
+}
+
+// What the components keep from a reply is read as the reply sent it: a number written as text is 0.
+TEST_F(ProgressTest, AKeptNumberWrittenAsTextReadsAsZero) {
+    store->getPlayer()->init_with_json(json(R"({"rating": {"1": "4", "2": 3}})"));
+    store->getMission()->init_with_json(json(R"({"4": "5", "5": 2})"));
+    store->getStory()->replace_story2_user(json(R"({"1": "-1", "2": -1})"));
+    store->getPurchase()->init_purchase(json(R"({"deals": {"a": "2", "b": 1}})"));
+    store->getSignin()->update_signin7_info(json(R"({"1": "1", "2": 2})"));
+    store->getNewSignin()->update_newsignin7_info(json(R"({"1": "1", "2": 2})"));
+    store->getMystery()->update_user_data(json(R"({"1": {"rating": "9", "achv": {"5": "1"}},
+                                                  "2": {"rating": 9, "achv": {"5": 1}}})"));
+    achievements->update_user_accumulated(json(R"({"101": "6", "102": 6})"));
+    const Value holiday = json(R"({"1": "1", "2": 2})").to_value();
+    const auto& player = *store->getPlayer();
+    // Each pair: the number written as text, then the same number written as a number, less its value.
+    const std::pair<int, int> read[] = {
+        {player.ratings(1), player.ratings(2) - 3},
+        {player.total_ratings() - 3, 0},
+        {store->getMission()->mission_rating(4), store->getMission()->mission_rating(5) - 2},
+        {store->getStory()->story2_state(1), store->getStory()->story2_state(2) + 1},
+        {store->getPurchase()->has_purchased("a"), !store->getPurchase()->has_purchased("b")},
+        {store->getSignin()->fetch_signin7_state(1), store->getSignin()->fetch_signin7_state(2) - 2},
+        {store->getNewSignin()->fetch_newsignin7_state(1), store->getNewSignin()->fetch_newsignin7_state(2) - 2},
+        {store->getMystery()->userRatingOfCategory(1), store->getMystery()->userRatingOfCategory(2) - 9},
+        {store->getMystery()->userAchvStateOfCategory(1, 5), store->getMystery()->userAchvStateOfCategory(2, 5) - 1},
+        {achievements->fetchItemAccumulate(10101), achievements->fetchItemAccumulate(10201) - 6},
+        {store->fetch_tempsignin_state(holiday, "1"), store->fetch_tempsignin_state(holiday, "2") - 2},
+    };
+    for (std::size_t at = 0; at < std::size(read); ++at) {
+        EXPECT_EQ(read[at].first, 0) << at;
+        EXPECT_EQ(read[at].second, 0) << at;
+    }
 }
 
 }  // namespace

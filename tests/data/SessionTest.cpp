@@ -89,6 +89,8 @@ TEST_F(SessionTest, TheDeviceIdIsTakenOnlyWhenWantedAndMissing) {
 TEST_F(SessionTest, TheTutorialNeedsTheLoginSwitch) {
     player->setGuide(4);
     EXPECT_EQ(store->current_guide_step(), 0);
+    store->apply_login(json(R"({"sid": "me", "main": {"guide": "1"}})"));
+    EXPECT_EQ(store->current_guide_step(), 0);
     store->apply_login(json(R"({"sid": "me", "main": {"guide": 1}})"));
     EXPECT_EQ(store->current_guide_step(), 4);
 }
@@ -134,6 +136,7 @@ TEST_F(SessionTest, ClothesIdsGiveIconsAndNames) {
     EXPECT_EQ(store->clothes_icon_path_with_uri("100002"), "pic/clothesScene/icon/10texiao/icon100002.png");
     for (const int id : {-20000, 9999, 110000}) EXPECT_EQ(store->clothes_icon_path_with_id(id), "pic/unknown.png");
     EXPECT_EQ(store->clothes_name_with_id(10006), "長髮");
+    // A record is found by its id text: "010007" is not the id 10007.
     EXPECT_EQ(store->clothes_name_with_id(10007), "");
 }
 

@@ -17,11 +17,13 @@ TEST_F(ShopTest, TryingOnLeavesTheSavedOutfitAlone) {
 
 TEST_F(ShopTest, NewClothesJoinTheirParts) {
     ClothesComp* clothes = store->getClothes();
-    clothes->init_with_json(json(R"({"2": [20001]})"));
+    clothes->init_with_json(json(R"({"2": [20001, "20003"]})"));
     clothes->update_clothes(json("[20002, 70003]"));
     clothes->init_with_json({});
     EXPECT_TRUE(clothes->is_owned(2, 20001) && clothes->is_owned("2", 20002) && clothes->is_owned(7, 70003));
     EXPECT_FALSE(clothes->is_owned(1, 20001));
+    // The owned lists hold integers: an id written as text is not owned.
+    EXPECT_FALSE(clothes->is_owned(2, 20003));
 }
 
 TEST_F(ShopTest, ProductsGoByKeyAsText) {
@@ -80,6 +82,15 @@ TEST_F(ShopTest, GachaSuitsArePlacedByThePrizesThemselves) {
 
     operation->replace_gashapon_user(json(R"({"owned": [70009]})"));
     EXPECT_TRUE(operation->has_owned_gashapon("70009"));
+}
+
+TEST_F(ShopTest, TheDrawsExtraIsTakenOnlyFromAnInteger) {
+    OperationComp* operation = store->getOperation();
+    operation->init_extra(json("12"));
+    for (const char* other : {"2.5", "\"7\"", "true", "null", "{}"}) {
+        operation->init_extra(json(other));
+        EXPECT_EQ(operation->getExtra(), 12) << other;
+    }
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ inline void load_catalogue() {
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     std::filesystem::create_directory(folder + "/conf");
     std::ofstream(folder + "/conf/clothes") << R"([{"id": "10005", "part": "1", "name": "短髮"},
-        {"id": "10006", "part": "1", "name": "長髮"}, {"id": "70003", "part": "7", "sub_part": "13"}])";
+        {"id": "10006", "part": "1", "name": "長髮"}, {"id": "010007", "part": "1", "name": "捲髮"},
+        {"id": "70003", "part": "7", "sub_part": "13"}])";
     files().add_search_folder(folder);
     ConfigManager::Inst()->config();
     std::filesystem::remove_all(folder);

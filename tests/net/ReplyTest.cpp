@@ -143,9 +143,10 @@ TEST_F(Replies, AskForAlarmsOnlyWhenThereIsOne) {
     EXPECT_EQ(write_json(payload), "{\"name\":\"tryst\",\"num\":40}\n");
     reply(623, R"({"tryst": {"status": 2}})");
     EXPECT_EQ(write_json(payload), "{\"name\":\"tryst\",\"num\":0}\n");
+    // A reply without a record of its own asks for the alarm of the record held from before.
     payload = "unposted";
     reply(623, "{}");
-    EXPECT_EQ(write_json(payload), "\"unposted\"\n");
+    EXPECT_EQ(write_json(payload), "{\"name\":\"tryst\",\"num\":0}\n");
 }
 
 TEST_F(Replies, TheMysteryUnlockFollowsOnlyAResultThatNamesIt) {

@@ -347,8 +347,8 @@ void TaskScene::decide_phone() {
             company::toast("章節資料有誤,請稍後再試.");
             break;
         }
-        const int stars = entry[2].as_int();
-        const int phase = entry[5].as_int();
+        const int stars = AppUtil::table_int(entry[2]);
+        const int phase = AppUtil::table_int(entry[5]);
         if (player.ratings(phase) >= stars && (story.story_achievments(i).is_null() || (tutorial_call && i == 0))) {
             dueChapter = i;
             break;

@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -371,6 +373,34 @@ TEST_F(Company, TheIncomingCallKeepsEveryTouchFromWhatLiesBehindIt) {
         stage().touch_ended(point);
     }
     EXPECT_EQ(catcher->touches, 0);
+}
+
+// The chapter table holds its stars and phase as texts; written as numbers they read as 0, so a chapter that needs
+// 0 stars in phase 0 is due at once and the phone rings.
+TEST_F(Company, TheChapterTablesStarsAndPhaseAreReadAsTexts) {
+    const auto folder = std::filesystem::temp_directory_path() / "company-chapters";
+    std::filesystem::create_directories(folder / "story");
+    std::ofstream(folder / "story" / "taskConditions")
+        << R"({"101_80100_0": ["1003_1", "1003_2", 5, "office.jpg", "序章", 1, "", "", "社長!"]})";
+    const char* tree = std::getenv("VARDEL_RES_DIR");
+    // Ahead of the sample tree, which holds the same table.
+    if (tree) files().remove_search_folder(tree);
+    files().add_search_folder(folder.string());
+    if (tree) files().add_search_folder(tree);
+    DataManager::Inst()->setTaskPhase(1);
+    DataManager::Inst()->getPlayer()->phase = 1;
+    auto hub = TaskScene::create(false);
+    stage().replace_scene(Scene::with(hub));
+    frames(2);
+    files().remove_search_folder(folder.string());
+    std::function<bool(const Node&)> holds_phone = [&](const Node& node) {
+        if (node.tag() == TaskScene::kPhoneStandTag) return true;
+        for (const auto& child : node.children()) {
+            if (holds_phone(*child)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(holds_phone(*hub));
 }
 
 }  // namespace
