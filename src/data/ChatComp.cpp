@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include <fmt/core.h>
-
 #include "data/Records.h"
 #include "engine/Random.h"
 
@@ -23,15 +21,8 @@ constexpr Color kColorWithoutPalette{0, 0, 255};
 
 /// A frame's member as text: a number or a flag as it is written, null as empty; a list or an object has no text.
 std::optional<std::string> text_of(const JsonValue& member) {
-    if (member.is_string()) return member.as_string();
-    if (member.is_bool()) return member.as_bool() ? "true" : "false";
-    if (member.is_number()) {
-        const double number = member.as_double();
-        return number == static_cast<double>(member.as_int64()) ? std::to_string(member.as_int64())
-                                                                : fmt::format("{}", number);
-    }
-    if (member.is_null()) return std::string();
-    return std::nullopt;
+    if (!member.is_null() && (member.is_object() || member.is_array())) return std::nullopt;
+    return member.to_value().as_string();
 }
 
 }  // namespace
