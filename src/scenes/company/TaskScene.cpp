@@ -124,7 +124,7 @@ void TaskScene::initClothes() {
 void TaskScene::store_task_source() {
     Value tasks = Value::array();
     for (const Value& task : ConfigManager::Inst()->mission().items()) {
-        if (task["phase"].as_int() == shownPhase) tasks.push(task);
+        if (AppUtil::table_int(task["phase"]) == shownPhase) tasks.push(task);
     }
     store().setTaskSource(tasks);
 }
@@ -349,8 +349,8 @@ void TaskScene::decide_phone() {
             company::toast("章節資料有誤,請稍後再試.");
             break;
         }
-        const int stars = entry[2].as_int();
-        const int phase = entry[5].as_int();
+        const int stars = AppUtil::table_int(entry[2]);
+        const int phase = AppUtil::table_int(entry[5]);
         if (player.ratings(phase) >= stars && (story.story_achievments(i).is_null() || (tutorial_call && i == 0))) {
             dueChapter = i;
             break;
