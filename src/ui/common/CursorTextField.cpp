@@ -100,9 +100,8 @@ void CursorTextField::showContent() {
 
 bool CursorTextField::on_insert(std::string_view text) {
     const int length = static_cast<int>(text.size());
-    if (text == "\n") return false;
-    // What the field refuses must not show either, so the label is never left to insert by itself.
-    if (inputLength >= maxLength) return true;
+    // At the limit the field keeps nothing and asks no one: the label handles the text as it would unwatched.
+    if (inputLength >= maxLength) return false;
     if (!delegate || !delegate->onCursorTextFieldInsertText(this, text, length)) {
         inputText += text;
         inputLength += length;

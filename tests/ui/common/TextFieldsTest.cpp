@@ -34,13 +34,22 @@ protected:
     TakingListener listener;
 };
 
-TEST_F(TextFields, AFieldWithoutALimitKeepsNothingAsksNoOneAndShowsNothing) {
+TEST_F(TextFields, AFieldWithoutALimitKeepsNothingAndAsksNoOne) {
     CursorTextField* field = sized_field(0);
     field->openIME();
     field->getTextField()->insert("你好");
     EXPECT_EQ(field->inputText, "");
-    EXPECT_EQ(field->getTextField()->text().find("你好"), std::string::npos);
+    EXPECT_EQ(field->inputLength, 0);
     EXPECT_THAT(listener.calls, ElementsAre("attach"));
+}
+
+TEST_F(TextFields, ALineBreakIsTypedTextLikeAnyOther) {
+    CursorTextField* field = sized_field(150);
+    field->openIME();
+    for (const char* typed : {"早", "\n", "安"}) field->getTextField()->insert(typed);
+    EXPECT_TRUE(field->isAttached());
+    EXPECT_EQ(field->inputText, "早\n安");
+    EXPECT_THAT(listener.calls, ElementsAre("attach", "insert 早 3", "insert \n 1", "insert 安 3"));
 }
 
 TEST_F(TextFields, KeepsTypedTextUnlessTheListenerTakesIt) {
