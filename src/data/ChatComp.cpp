@@ -1,6 +1,7 @@
 #include "data/ChatComp.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/Records.h"
 #include "engine/Random.h"
@@ -18,13 +19,22 @@ constexpr Color kNameColors[] = {
 };
 constexpr Color kColorWithoutPalette{0, 0, 255};
 
+/// A frame's member as text: a number or a flag as it is written, null as empty; a list or an object has no text.
+std::optional<std::string> text_of(const JsonValue& member) {
+    if (!member.is_null() && (member.is_object() || member.is_array())) return std::nullopt;
+    return member.to_value().as_string();
+}
+
 }  // namespace
 
 bool ChatItem::init_with_json(const JsonValue& json) {
-    if (!json["name"].is_string()) return false;
-    name = json["name"].as_string();
-    chat = json["chat"].as_string();
-    id = json["id"].as_string();
+    if (!json.has("name")) return false;
+    // A name that is a list or an object cannot be shown: the frame goes like one without a name.
+    const auto sender = text_of(json["name"]);
+    if (!sender) return false;
+    name = *sender;
+    chat = text_of(json["chat"]).value_or("");
+    id = text_of(json["id"]).value_or("");
     channel = json["channel"].as_int();
     return true;
 }

@@ -61,6 +61,7 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body, bo
         store->setAutoLogin(1);
         return store->relogin();
     }
+    // An error's content that is not a text breaks the envelope: it is told as an unreadable reply is.
     const std::string message = reply["content"].as_string(kNetworkFailed);
     give_up(message, cid);
     if (cid == kAccountLogin) return_to_account_login(message);

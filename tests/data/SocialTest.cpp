@@ -90,5 +90,14 @@ TEST_F(SocialTest, OnlyAFrameWithANameIsAMessage) {
     EXPECT_TRUE(ChatItem().init_with_json(json(R"({"name": "ann"})")));
 }
 
+TEST_F(SocialTest, AFramesMembersAreTakenAsTextsNumbersIncluded) {
+    ChatItem item;
+    ASSERT_TRUE(item.init_with_json(json(R"({"name": 1234, "chat": 56, "id": 7.5, "channel": 1})")));
+    EXPECT_EQ(item.name, "1234");
+    EXPECT_EQ(item.chat, "56");
+    EXPECT_EQ(item.id, "7.5");
+    EXPECT_EQ(item.channel, 1);
+}
+
 }  // namespace
 }  // namespace vardel

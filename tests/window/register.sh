@@ -86,7 +86,7 @@ field 258 346 pass1234  # The password, and again
 field 258 420 pass1234
 press 320 505 # Register
 sleep 1.5
-press 490 862 # Agrees to the privacy policy
+press 490 164 # Agrees to the privacy policy
 registered() { [[ $(sqlite3 "$data/server/server.db" "SELECT count(*) FROM accounts WHERE name = 'newgirl01'") == 1 ]]; }
 until=$((SECONDS + 20))
 until registered; do

@@ -32,7 +32,7 @@ TEST_F(Chat, CarriesMessagesAndDropsOtherFrames) {
     say(peer, R"({"name": "binary"})");
     peer.binary(false);
     for (const char* frame :
-         {"{", "[1]", R"({"chat": "nameless"})", R"({"name": 5})", R"({"reply": "soon", "name": "Eve"})"}) {
+         {"{", "[1]", R"({"chat": "nameless"})", R"({"name": null})", R"({"reply": "soon", "name": "Eve"})"}) {
         say(peer, frame);
     }
     say(peer, R"({"name": "Ann", "chat": "hi", "channel": 1})");

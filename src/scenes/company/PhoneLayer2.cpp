@@ -111,7 +111,7 @@ void PhoneLayer2::creat_man() {
         bar->set_scale(0.5f);
         phone->add_at(bar, phone->at(0.5f, 0.4f), depth++);
     }
-    saidText = entry[kMessageElement].as_string();
+    saidText = AppUtil::table_text(entry[kMessageElement]);
     contentLength = company::character_count(saidText);
     after(0.1f, &PhoneLayer2::logic);
 }

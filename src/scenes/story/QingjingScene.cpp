@@ -111,11 +111,11 @@ Ref<Node> QingjingScene::make_card(int chapter, const Value& entries, const Valu
                      {w / 2, h / 2});
         const Value list = endings[chapter_key(chapter)];
         for (int j = 0; j < std::min(list.size(), 4); ++j) {
-            const std::string id = list[j].as_string();
+            const std::string id = AppUtil::table_text(list[j]);
             const bool reached = holds(progress, id);
             passed = passed || holds(progress, "-1");
             // A missing title shows as an empty text.
-            auto label = Label::create(titles[id].as_string(), font(20), reached ? kDark : kDim, {200, 28},
+            auto label = Label::create(AppUtil::table_text(titles[id]), font(20), reached ? kDark : kDim, {200, 28},
                                        HAlign::Left, VAlign::Centre);
             const Vec2 place = kEndingPlaces[j];
             auto* shown = card->add_at(label, {j % 2 ? w / 2 + place.x : place.x, h * place.y});
@@ -126,10 +126,10 @@ Ref<Node> QingjingScene::make_card(int chapter, const Value& entries, const Valu
         }
     }
 
-    auto* label =
-        card->add_at(Label::create(entry[4].as_string(), font(25), kDark, {w * 0.6f, 25}, HAlign::Right, VAlign::Top),
-                     {w * 0.35f, h * 0.66f});
-    const bool locked = !passed && entry[5].as_int() > DataManager::Inst()->getPlayer()->phase;
+    auto* label = card->add_at(
+        Label::create(AppUtil::table_text(entry[4]), font(25), kDark, {w * 0.6f, 25}, HAlign::Right, VAlign::Top),
+        {w * 0.35f, h * 0.66f});
+    const bool locked = !passed && AppUtil::table_int(entry[5]) > DataManager::Inst()->getPlayer()->phase;
     const char* badge = passed ? "qj_tongguan.png" : locked ? "qj_weijiesuo.png" : "qj_yijiesuo.png";
     auto* stamp =
         label->add_anchored(Sprite::create(picture(badge)), {0, 0.5f}, {label->width() * 1.07f, label->height() / 2});

@@ -85,7 +85,7 @@ void ChapterSettlement::show_ending(const std::string& ending) {
     const float w = DisplayManager::Inst()->W(), h = DisplayManager::Inst()->H();
     auto* frame = add_at(Sprite::create(picture("qj_jiejukuang2.png")), {0.5f * w, 0.65f * h}, 100);
     // An ending that the table lacks shows no title rather than failing.
-    const std::string title = AppUtil::read_json_file(kEndingTitles).to_value()[ending].as_string();
+    const std::string title = AppUtil::table_text(AppUtil::read_json_file(kEndingTitles).to_value()[ending]);
     frame->add_at(Label::create(title, {DisplayManager::fangzhengFont(), 40}, {80, 63, 68}), frame->at(0.5f, 0.26f), 5);
 }
 

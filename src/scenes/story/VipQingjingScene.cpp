@@ -97,14 +97,15 @@ Ref<Node> VipQingjingScene::make_card(int chapter, const Value& entries) {
     auto banner_sprite = Sprite::create(std::string(kFolder) + "qj_dikuang2.png");
     auto* banner = card->add_at(banner_sprite, {w / 2, h + banner_sprite->height() * 0.18f});
     const Size bs = banner->size();
-    banner->add_at(
-        Label::create(entry[4].as_string(), font(30), {114, 184, 238}, {100, 30}, HAlign::Centre, VAlign::Centre),
-        {bs.width * 0.14f, bs.height / 2});
+    banner->add_at(Label::create(AppUtil::table_text(entry[4]), font(30), {114, 184, 238}, {100, 30}, HAlign::Centre,
+                                 VAlign::Centre),
+                   {bs.width * 0.14f, bs.height / 2});
     banner->add_at(Label::create(DisplayManager::GetOffTheName2(chapter), font(30), {155, 92, 112}),
                    {bs.width * 0.55f, bs.height / 2}, 2);
 
-    card->add_at(Label::create(entry[8].as_string(), font(22), kDark, {w * 0.85f, h * 0.7f}, HAlign::Left, VAlign::Top),
-                 {w / 2, h * 0.4f});
+    card->add_at(
+        Label::create(AppUtil::table_text(entry[8]), font(22), kDark, {w * 0.85f, h * 0.7f}, HAlign::Left, VAlign::Top),
+        {w / 2, h * 0.4f});
 
     const std::string start_picture = std::string(kFolder) + "qj_vipStart2.png";
     auto pressed = Sprite::create(start_picture);

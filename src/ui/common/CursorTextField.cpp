@@ -33,7 +33,7 @@ CursorTextField::CursorTextField(const std::string& placeholder, Font font, Size
     set_touch_enabled(true);
     auto field = TextField::create(placeholder, std::move(font), dimensions, alignment);
     field->on_insert = [this](std::string_view text) { return on_insert(text); };
-    field->on_delete = [this](std::string_view) { return on_delete(); };
+    field->on_delete = [this](std::string_view last) { return on_delete(last); };
     field->on_keyboard_opened = [this] { on_attached(); };
     field->on_keyboard_closed = [this] { on_detached(); };
     textField = add_anchored(field, anchor::kCentre, {});
@@ -100,9 +100,8 @@ void CursorTextField::showContent() {
 
 bool CursorTextField::on_insert(std::string_view text) {
     const int length = static_cast<int>(text.size());
-    if (text == "\n") return false;
-    // What the field refuses must not show either, so the label is never left to insert by itself.
-    if (inputLength >= maxLength) return true;
+    // At the limit the field keeps nothing and asks no one: the label handles the text as it would unwatched.
+    if (inputLength >= maxLength) return false;
     if (!delegate || !delegate->onCursorTextFieldInsertText(this, text, length)) {
         inputText += text;
         inputLength += length;
@@ -111,10 +110,10 @@ bool CursorTextField::on_insert(std::string_view text) {
     return true;
 }
 
-bool CursorTextField::on_delete() {
-    // The label shows the cursor half of the time, and lags behind the content after an owner wrote to it: only the
-    // content decides what goes, so that no backspace is lost to the blink.
-    if (inputText.empty()) return true;
+bool CursorTextField::on_delete(std::string_view shown_last) {
+    // While the label ends with the cursor, a backspace deletes nothing.
+    if (inputText.empty() || shown_last == kCursor) return true;
+    // The whole last character of the content goes, so that a label behind an owner's write cannot split one.
     const std::string last(utf8::last(inputText));
     inputText.resize(inputText.size() - last.size());
     inputLength -= static_cast<int>(last.size());

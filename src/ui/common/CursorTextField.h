@@ -73,7 +73,7 @@ protected:
 private:
     static constexpr int kBlinkTag = 1111;
     bool on_insert(std::string_view text);
-    bool on_delete();
+    bool on_delete(std::string_view shown_last);
     void on_attached();
     void on_detached();
 

@@ -5,7 +5,6 @@
 #include "engine/Lasting.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
-#include "net/NetManager.h"
 
 namespace vardel {
 namespace {
@@ -110,21 +109,9 @@ void Loading2::on_exit() {
 }
 
 void Loading2::on_exit_transition_start() {
-    // The scene under the overlay is leaving: while a request is still out, the wait goes on over the next one.
-    stage().deliver(guarded([this] { follow_running_scene(); }));
-}
-
-void Loading2::follow_running_scene() {
-    Scene* running = stage().running_scene();
-    Node* parent = this->parent();
-    if (!parent || !running || scene() == running) return;
-    // Its reply came while the scene was leaving, to a screen that no longer listened: nothing is left to wait for.
-    if (NetManager::Inst()->requests_out() == 0) return remove();
-    const bool animating = content_layer->is_visible();
-    const Ref<Loading2> keep(this);
-    Node::remove();
-    running->add(keep, kDepth);
-    if (!animating) stop_loading();
+    // The scene under the overlay is being replaced: it takes the overlay with it, so the next show goes on the next
+    // one.
+    if (parent()) remove();
 }
 
 void Loading2::loading(float dt) {

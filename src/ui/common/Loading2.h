@@ -41,7 +41,6 @@ public:
 private:
     void init_content();
     void loading(float dt);
-    void follow_running_scene();
 
     Ref<Layer> content_layer;
     std::array<Frame, 6> icon_frames;

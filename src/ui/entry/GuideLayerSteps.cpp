@@ -125,17 +125,24 @@ void GuideLayer::start_step() {
         case 8:
             if (!flag(53) || (flag(54) && !flag(55))) text_and_gate(1.0f);
             break;
-        case 9:
-            if (!flag(63) || (flag(65) && !flag(66)) || (flag(68) && !flag(69))) {
+        case 9: {
+            const auto later_pointer_and_gate = [this](float seconds) {
+                after(seconds, "pointer", [this] { creatShou(); });
+                open_gate_after(seconds);
+            };
+            if (!flag(63)) {
                 text_and_gate(1.0f);
             } else if (flag(64) && !flag(65)) {
-                after(1.0f, "pointer", [this] { creatShou(); });
-                open_gate_after(1.0f);
+                later_pointer_and_gate(1.0f);
+            } else if (flag(65) && !flag(66)) {
+                text_and_gate(1.0f);
             } else if (flag(67) && !flag(68)) {
-                after(0.5f, "pointer", [this] { creatShou(); });
-                open_gate_after(0.5f);
+                later_pointer_and_gate(0.5f);
+            } else if (flag(68) && !flag(69)) {
+                text_and_gate(1.0f);
             }
             break;
+        }
         default:
             // Steps 3 and 7 and unknown ones only keep the touches from the screen.
             break;

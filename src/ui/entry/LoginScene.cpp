@@ -191,7 +191,6 @@ void LoginScene::account_regist_callback_903() {
 }
 
 void LoginScene::game_login_callback_902() {
-    // The overlay follows the running scene, so it must not be taken along to the hub.
     Loading2::Inst()->remove();
     if (!DataManager::Inst()->getShow()->nickname().empty()) return shell().go_to_hub();
     if (!view_container) create_views();

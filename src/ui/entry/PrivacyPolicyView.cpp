@@ -15,7 +15,7 @@ constexpr float kTextHeight = 1192.32f;
 constexpr float kContentHeight = 1212.32f;
 constexpr float kRaise = 50;
 constexpr float kButtonSpacing = 160;
-constexpr float kButtonGap = 50;
+constexpr float kMenuHeight = 0.81f;
 
 }  // namespace
 
@@ -47,8 +47,7 @@ void PrivacyPolicyView::on_enter() {
                               PictureButton::create(
                                   "pic/common/btn_confirm.png", [this] { agreeCallback(); }, TapSound::Confirm)});
     menu->align_in_row(kButtonSpacing);
-    // Below the frame, where they cover neither the title nor the text.
-    menu->set_position({display->W() / 2, centre.y - 0.5f * fh - kButtonGap});
+    menu->set_position({display->W() / 2, kMenuHeight * display->H()});
     add(menu);
 }
 

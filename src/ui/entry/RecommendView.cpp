@@ -27,9 +27,8 @@ RecommendView::RecommendView() {
     panel_bg = add_at(Sprite::create("pic/panel/energybuy/eb_panel.png"), Vec2(display->W() / 2, 0.55f * display->H()));
     Sprite& panel = *panel_bg;
     auto* field = panel.add_at(Sprite::create("pic/panel/totalRecharge/red_bg.png"), panel.middle());
-    // The borrowed picture carries its own title ribbon across its top fifth, so the line sits just below it.
     panel.add_at(Label::create("填寫推薦人提供的推薦碼(可選)", Font{font, 24}, DisplayManager::defalutColor()),
-                 panel.at(0.5f, 0.74f));
+                 panel.at(0.5f, 0.82f));
 
     auto box = EditBox::create({260, 40}, "pic/loginScene/99.png", Font{font, 24});
     box->set_max_length(kCodeCharacters);

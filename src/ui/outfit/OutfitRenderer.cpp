@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
 
@@ -48,14 +49,12 @@ bool is_part(int part) {
     return part >= 1 && part <= kMakeup;
 }
 
-/// The catalogue keeps numbers as texts; anything else counts as empty.
 std::string text_of(const Value& record, const std::string& key) {
-    const Value& value = record[key];
-    return value.is_string() ? value.as_string() : std::string();
+    return AppUtil::table_text(record[key]);
 }
 
 int number_of(const Value& record, const std::string& key) {
-    return Value(text_of(record, key)).as_int();
+    return AppUtil::table_int(record[key]);
 }
 
 /// The first record of the part with that id, or null.

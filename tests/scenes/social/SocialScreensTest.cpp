@@ -183,7 +183,7 @@ TEST_F(SocialScreens, EachOfTheNotesOwnRequestsIsConfirmedAndARefusalEndsOnlyOne
     EXPECT_TRUE(find_text(scene, "好友請求發送成功")) << "the other request went through";
 }
 
-TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlockedWords) {
+TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsCountsBackspacesAndMasksBlockedWords) {
     PaperComp& paper = *DataManager::Inst()->getPaper();
     paper.setReplyID("p9");
     paper.setNickName("林小滿");
@@ -202,15 +202,22 @@ TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlocked
     field->getTextField()->insert("a");
     EXPECT_EQ(field->inputText, sixty.substr(0, 150));
     EXPECT_EQ(panel->used_units(), 50);
-    // Backspaces at any moment of the cursor's blink.
-    for (int left = 49; left >= 46; --left) {
-        pass(0.2f);
+    // Backspaces while the cursor is hidden; one while it shows deletes nothing.
+    const auto backspace = [field] {
+        field->deleteCursor();
         field->getTextField()->delete_backward();
+    };
+    for (int left = 49; left >= 46; --left) {
+        backspace();
         EXPECT_EQ(panel->used_units(), left);
     }
+    field->insertCursor();
+    field->getTextField()->delete_backward();
+    EXPECT_EQ(panel->used_units(), 46);
+    field->showContent();
     EXPECT_TRUE(find_text(panel, "46"));
 
-    while (!field->inputText.empty()) field->getTextField()->delete_backward();
+    while (!field->inputText.empty()) backspace();
     EXPECT_EQ(panel->used_units(), 0);
     field->getTextField()->insert("想買外掛嗎idiot");
     panel->btn_send_callback();
@@ -218,7 +225,7 @@ TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsLosesNoBackspaceAndMasksBlocked
     EXPECT_TRUE(find_text(scene, "信息包含敏感字已替換成 ** ,是否繼續發送?"));
     // The count is the one of the words as she wrote them, until she writes or deletes again.
     EXPECT_EQ(panel->used_units(), 10);
-    field->getTextField()->delete_backward();
+    backspace();
     EXPECT_EQ(panel->used_units(), 9);
 }
 

@@ -77,7 +77,7 @@ void log_in() {
             .value());
 }
 
-TEST_F(Overlay, MovesToTheNextSceneWhenItsSceneLeaves) {
+TEST_F(Overlay, GoesWithTheSceneThatIsReplacedWhileItsRequestIsOut) {
     log_in();
     auto http = std::make_shared<HeldHttp>();
     host().http = http;
@@ -85,7 +85,8 @@ TEST_F(Overlay, MovesToTheNextSceneWhenItsSceneLeaves) {
     const auto next = Scene::create();
     stage().replace_scene(next, 0.6f);
     frames(2);
-    EXPECT_EQ(Loading2::Inst()->parent(), next.get());
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    // The next show puts it on the next scene.
     Waiting::send([] {});
     EXPECT_EQ(Loading2::Inst()->parent(), next.get());
     host().http = std::make_shared<Http>();

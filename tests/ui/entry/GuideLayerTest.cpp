@@ -357,6 +357,16 @@ TEST_F(GuideTest, TheStoryTapGoesThroughAndEndsTheOverlay) {
     EXPECT_EQ(kept.get(), nullptr);
 }
 
+TEST_F(GuideTest, TheStoryStepStartsByTheFirstRuleItsFlagsMeet) {
+    // The call is taken but not yet answered, while a later flag is left over: the answer's pointer comes first.
+    set_flags(63, 64);
+    GuideFlags::set(68, true);
+    GuideLayer* overlay = GuideLayer::add_to(*scene, 9);
+    pass(1.1f);
+    EXPECT_NE(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
+    EXPECT_EQ(text_of(overlay), "");
+}
+
 TEST_F(GuideTest, TheTapIntoTheCompanyReachesTheBuildingAndEndsTheOverlay) {
     GuideLayer* overlay = GuideLayer::add_to(*scene, 5);
     button_at(centre(overlay->isRect5_1()) - Vec2(50, 50), "building");

@@ -77,8 +77,7 @@ bool game_open(const Value& locks, const char* key) {
     const Value& lock = locks[key];
     if (lock.size() < 2) return false;
     const PlayerComp& player = *store().getPlayer();
-    return player.phase >= std::atoi(lock[1].as_string().c_str()) &&
-           player.mission >= std::atoi(lock[0].as_string().c_str());
+    return player.phase >= AppUtil::table_int(lock[1]) && player.mission >= AppUtil::table_int(lock[0]);
 }
 
 }  // namespace

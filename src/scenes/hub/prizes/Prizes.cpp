@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/AppUtil.h"
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
@@ -23,7 +24,7 @@ constexpr std::array<const char*, 9> kIconFolders = {"1toufa", "2waitao", "3shan
                                                      "6xiezi", "7shipin", "8bao",     "9zhuangrong"};
 
 bool listed(const std::vector<int>& ids, const Value& record) {
-    return std::ranges::find(ids, record["id"].as_int()) != ids.end();
+    return std::ranges::find(ids, AppUtil::table_int(record["id"])) != ids.end();
 }
 
 }  // namespace
@@ -83,8 +84,8 @@ OutfitDictionary preview_of(const std::vector<int>& ids, int* phase) {
             for (int slot = outfit::kFirstSlot; slot <= outfit::kLastSlot; ++slot) {
                 int worn = outfit::nothing_worn(outfit::kAccessoryPart);
                 for (const Value& record : catalogue[part].items()) {
-                    if (record["sub_part"].as_int() == slot && listed(ids, record)) {
-                        worn = record["id"].as_int();
+                    if (AppUtil::table_int(record["sub_part"]) == slot && listed(ids, record)) {
+                        worn = AppUtil::table_int(record["id"]);
                         break;
                     }
                 }
@@ -96,8 +97,8 @@ OutfitDictionary preview_of(const std::vector<int>& ids, int* phase) {
         int worn = outfit::nothing_worn(part);
         for (const Value& record : catalogue[part].items()) {
             if (!listed(ids, record)) continue;
-            worn = record["id"].as_int();
-            if (phase) *phase = record["phase"].as_int();
+            worn = AppUtil::table_int(record["id"]);
+            if (phase) *phase = AppUtil::table_int(record["phase"]);
             break;
         }
         preview.set(part, worn);
