@@ -2,6 +2,10 @@
 // mystery dialogue and the date's chat when their data are wrong.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
 #include "core/Json.h"
@@ -254,6 +258,35 @@ TEST_F(HouseScreens, ADateWithoutAChatReturnsToTheHub) {
     stage().replace_scene(TrystScene::create("no such date"));
     pass(1.5f);
     EXPECT_TRUE(running<MainScene>(stage().running_scene()));
+}
+
+// The chat reads a date's values only as text: a speaker written as the number 101 is not the player, so the line is
+// the partner's and shows at once on the left, and a line written as a number shows no text.
+TEST_F(HouseScreens, ADateLineTypedAsANumberIsThePartnersWithoutItsDigits) {
+    std::string folder = (std::filesystem::temp_directory_path() / "date_lines_XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    std::filesystem::create_directories(folder + "/conf");
+    std::ofstream(folder + "/conf/tryst_dialog") << R"({"numbers": [{"nameID": 101, "said": 4242, "next": "-1"}]})";
+    // In front of the sample resources, which hold a table of their own.
+    const char* samples = std::getenv("VARDEL_RES_DIR");
+    if (samples) files().remove_search_folder(samples);
+    files().add_search_folder(folder);
+    if (samples) files().add_search_folder(samples);
+    // The tables are read once a process: this test reads its own, and leaves the others as they were.
+    const ConfigManager kept = *ConfigManager::Inst();
+    *ConfigManager::Inst() = ConfigManager();
+
+    stage().replace_scene(TrystScene::create("numbers"));
+    pass(1);
+    Node* chat = stage().running_scene();
+    EXPECT_TRUE(shows_picture(chat, "tryst_avatar_left.png"));
+    EXPECT_FALSE(shows_picture(chat, "tryst_avatar_right.png"));
+    EXPECT_FALSE(find_text(chat, "4242"));
+
+    stage().clear();
+    *ConfigManager::Inst() = kept;
+    files().remove_search_folder(folder);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
