@@ -122,7 +122,11 @@ Ref<Node> VipQingjingScene::make_card(int chapter, const Value& entries) {
 
     const int pack = chapter / kPackSize;
     const std::string level = fmt::format("{}級公司開啟", pack < 4 ? pack + 2 : 2);
-    card->add_at(Label::create(level, font(25)), {w * 0.77f, -5});
+    auto gate = Label::create(level, font(25));
+    // White text just below the card lies over each chapter's own backdrop and figure, where no picture of this
+    // screen can be laid under it: the outline alone keeps it readable.
+    gate->set_outline(kDark, 2);
+    card->add_at(gate, {w * 0.77f, -5});
     return card;
 }
 
