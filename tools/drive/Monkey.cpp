@@ -59,6 +59,7 @@ public:
     /// Lets the requests end, and then presses back or taps a way back until the town shows.
     void go_home(bool ends_anywhere) {
         rig_.wire().disturb(0, 0);
+        bool back_next = true;
         for (int step = 0; step < kLongestWayHome; ++step) {
             rig_.await("the requests to end", [this] { return !rig_.wire().is_busy(); });
             rig_.run_for(1);
@@ -72,10 +73,13 @@ public:
             }
             // On the town the back key asks whether to leave.
             if (shows(kLeave) && tap_if_shown(kStay)) continue;
-            if (step % 2 == 0 || !tap_way_back()) {
+            // Turns alternate on their own count: by the step's, answering the leave question took every other
+            // step, and a way back under the question was never tapped.
+            if (back_next || !tap_way_back()) {
                 stage().press_back();
                 rig_.frame();
             }
+            back_next = !back_next;
         }
         fail("the town cannot be reached again");
     }
