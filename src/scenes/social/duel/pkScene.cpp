@@ -38,7 +38,7 @@ constexpr float kFrameScale = 1.15f;
 constexpr float kFigureScale = 0.82f;
 constexpr float kFigureShift = 87;
 constexpr float kTwinkleSeconds = 0.1f;
-constexpr int kMenuDepth = 10;
+constexpr int kButtonDepth = 10;
 
 DataManager& store() {
     return *DataManager::Inst();
@@ -90,19 +90,19 @@ void pkScene::creat_view() {
     creatKuangButton();
 
     change_ = social::add_button(*this, duel_button("res/pic/pk/pk_button4.png", [this] { huanzhuangCallback(); }),
-                                 {0.25f * W, 0.14f * H}, kMenuDepth);
+                                 {0.25f * W, 0.14f * H}, kButtonDepth);
     ready_ = social::add_button(*this, duel_button("res/pic/pk/pk_button2.png", [this] { huanhaoCallback(); }),
-                                {0.75f * W, 0.14f * H}, kMenuDepth);
+                                {0.75f * W, 0.14f * H}, kButtonDepth);
     start_ =
         social::add_button(*this,
                            social::picture_button(
                                "res/pic/pk/pk_button3.png", [this] { startCallback(); }, social::kPressedScale, true),
-                           {0.5f * W, 0.14f * H}, kMenuDepth);
+                           {0.5f * W, 0.14f * H}, kButtonDepth);
     creatStart(*start_);
     start_->set_visible(false);
 
     bless_ = social::add_button(*this, duel_button("res/pic/pk/pk_zhufu.png", [this] { zhufuCallback(); }),
-                                {W - 100, 0.1f * H}, kMenuDepth);
+                                {W - 100, 0.1f * H}, kButtonDepth);
     auto pulse = AppUtil::get_self_sprite("res/pic/pk/pk_zhufu.png");
     pulse->set_anchor({0.5f, 0.5f});
     pulse->set_position(bless_->middle());
