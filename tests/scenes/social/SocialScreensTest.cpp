@@ -230,6 +230,16 @@ TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsCountsBackspacesAndMasksBlocked
 }
 
 TEST_F(SocialScreens, ReturningDuringTheRefreshCooldownShowsItsRestAndTheFriendCountStopsAtFive) {
+    // The cooldown counts whole seconds of the clock: a stopped one keeps a second's turn out of the count.
+    struct StoppedClock : Clock {
+        double now() const override { return 1000.5; }
+    };
+    const auto kept = host().clock;
+    host().clock = std::make_shared<StoppedClock>();
+    struct Restore {
+        std::shared_ptr<Clock> clock;
+        ~Restore() { host().clock = clock; }
+    } restore{kept};
     DataManager* store = DataManager::Inst();
     store->setRefreshTimeStampe(store->cur_timestamp() - 4);
     auto* screen = scene->add(StrangerScene::create());
