@@ -64,8 +64,8 @@ Animation bird_flap(float delay) {
 
 void MainScene::creat_view() {
     creat_layers();
-    creat_decorations();
     creat_buildings();
+    creat_decorations();
     creat_side_menu();
 }
 
@@ -217,20 +217,20 @@ void MainScene::creat_buildings() {
         }
         vip_plate->user_value = Value();
     }
-
-    // In front of the houses.
-    home->add_at(Sprite::create(pic("grass.png")), home->at(0.23f, 0.23f));
-    home->add_at(Sprite::create(pic("zhalan.png")), home->at(0.242f, 0.19f));
 }
 
 void MainScene::creat_decorations() {
     Node* far = town_layer(TownLayer::Far);
     Node* three = town_layer(TownLayer::Three);
+    Node* home = town_layer(TownLayer::Home);
 
     tree_ = three->add_at(Sprite::create(pic("tree.png")), three->at(0.8f, 0.66f));
     three->add_at(Sprite::create(pic("coffee_grass.png")), three->at(0.6f, 0.49f));
     three->add_at(Sprite::create(pic("san.png")), three->at(0.56f, 0.5f));
     three->add_at(Sprite::create(pic("ludeng.png")), three->at(0.08f, 0.512f));
+    // In front of the houses.
+    home->add_at(Sprite::create(pic("grass.png")), home->at(0.23f, 0.23f));
+    home->add_at(Sprite::create(pic("zhalan.png")), home->at(0.242f, 0.19f));
     const Vec2 car_places[] = {
         three->at(0.35f, 0.455f), {three->width() + 100, 0.455f * three->height()}, three->at(0.2f, 0.443f)};
     for (int i = 0; i < 3; ++i) {
