@@ -27,6 +27,14 @@ JsonValue AppUtil::read_json_file(std::string_view path) {
     return JsonValue::parse(read_xxtea_file(path)).value_or(JsonValue());
 }
 
+Value AppUtil::records_where(const Value& table, std::string_view key, int number) {
+    Value found = Value::array();
+    for (const Value& record : table.items()) {
+        if (table_int(record[key]) == number) found.push(record);
+    }
+    return found;
+}
+
 void AppUtil::sort_string_array(std::vector<std::string>& texts) {
     std::ranges::sort(texts);
 }

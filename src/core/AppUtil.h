@@ -31,6 +31,8 @@ public:
     static std::string table_text(const Value& field) { return field.is_string() ? field.as_string() : std::string(); }
     /// The leading decimal integer of table_text; 0 when it has none.
     static int table_int(const Value& field) { return field.is_string() ? field.as_int() : 0; }
+    /// The records of a table whose `key`, read by table_int, is `number`, in table order.
+    static Value records_where(const Value& table, std::string_view key, int number);
 
     /// Byte-wise, so "10" comes before "2".
     static void sort_string_array(std::vector<std::string>& texts);

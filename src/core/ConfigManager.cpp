@@ -22,14 +22,6 @@ Value read_table(std::string_view path) {
     return table.is_array() ? table : Value::array();
 }
 
-Value records_where(const Value& table, std::string_view key, int number) {
-    Value found = Value::array();
-    for (const Value& record : table.items()) {
-        if (AppUtil::table_int(record[key]) == number) found.push(record);
-    }
-    return found;
-}
-
 Value dialog_of(std::optional<Value>& cache, std::string_view path, std::string_view key) {
     if (!cache) cache = AppUtil::read_json_file(path).to_value();
     const Value& lines = (*cache)[key];
@@ -60,11 +52,12 @@ void ConfigManager::config() {
 
     mission_ = read_table("conf/mission");
     const Value catalogue = read_table("conf/clothes");
-    for (int part = 1; part <= kClothesParts; ++part) clothes_.set(part, records_where(catalogue, "part", part));
+    for (int part = 1; part <= kClothesParts; ++part)
+        clothes_.set(part, AppUtil::records_where(catalogue, "part", part));
 }
 
 int ConfigManager::mission_count(int phase) const {
-    return records_where(mission_, "phase", phase).size();
+    return AppUtil::records_where(mission_, "phase", phase).size();
 }
 
 int ConfigManager::mission_index_in_phase(int mission, int phase) const {
@@ -74,7 +67,7 @@ int ConfigManager::mission_index_in_phase(int mission, int phase) const {
 }
 
 int ConfigManager::phase_up_required(int phase) const {
-    const Value tasks = records_where(mission_, "phase", phase);
+    const Value tasks = AppUtil::records_where(mission_, "phase", phase);
     int required = 0;
     for (const Value& task : tasks.items()) required = std::max(required, AppUtil::table_int(task["upgrade"]));
     return required;
@@ -82,7 +75,7 @@ int ConfigManager::phase_up_required(int phase) const {
 
 Value ConfigManager::getMissionDialog(int phase, int taskID) {
     if (!mission_dialog_.has(phase)) mission_dialog_.set(phase, read_table(fmt::format("mission/mission_{}", phase)));
-    return records_where(mission_dialog_[phase], "taskID", taskID);
+    return AppUtil::records_where(mission_dialog_[phase], "taskID", taskID);
 }
 
 Value ConfigManager::mysteryDialog(std::string_view key) {

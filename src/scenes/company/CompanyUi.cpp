@@ -87,14 +87,6 @@ int table_number(const Value& record, std::string_view key) {
     return AppUtil::table_int(record[key]);
 }
 
-Value tasks_of_phase(const Value& catalogue, int phase) {
-    Value tasks = Value::array();
-    for (const Value& task : catalogue.items()) {
-        if (table_number(task, "phase") == phase) tasks.push(task);
-    }
-    return tasks;
-}
-
 void show_wait() {
     Loading2::Inst()->show_loading();
 }

@@ -45,8 +45,6 @@ Frame frame_piece(const std::string& picture, Size size);
 std::string table_text(const Value& record, std::string_view key);
 /// The same text as a decimal number, by its leading digits: empty text, and text that starts otherwise, give 0.
 int table_number(const Value& record, std::string_view key);
-/// The records of a task catalogue whose "phase", read as text, is the phase, in table order.
-Value tasks_of_phase(const Value& catalogue, int phase);
 
 void show_wait();
 void end_wait();

@@ -122,7 +122,7 @@ void TaskScene::initClothes() {
 }
 
 void TaskScene::store_task_source() {
-    store().setTaskSource(company::tasks_of_phase(ConfigManager::Inst()->mission(), shownPhase));
+    store().setTaskSource(AppUtil::records_where(ConfigManager::Inst()->mission(), "phase", shownPhase));
 }
 
 void TaskScene::current_phase_view() {

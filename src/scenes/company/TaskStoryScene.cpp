@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
 #include "core/Notifications.h"
@@ -90,7 +91,7 @@ void TaskStoryScene::abandon(const std::string& why) {
 }
 
 void TaskStoryScene::creat_view() {
-    store().setTaskSource(company::tasks_of_phase(ConfigManager::Inst()->mission(), store().getTaskPhase()));
+    store().setTaskSource(AppUtil::records_where(ConfigManager::Inst()->mission(), "phase", store().getTaskPhase()));
     taskPhase = store().getTaskPhase();
     add_at(Sprite::create("res/pic/taskScene/task_bg.png"), {W() / 2, H() / 2}, 0);
     if (taskPhase <= 3) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AppUtil.h"
 #include "core/ConfigManager.h"
 #include "core/Notifications.h"
 #include "data/Components.h"
@@ -143,7 +144,7 @@ TEST(CompanyText, APhasesTasksAreTheRecordsWhosePhaseReadsAsItsText) {
     };
     for (const Case& c : {Case{1, {"1", "4"}}, Case{2, {"3"}}, Case{0, {"2", "5"}}, Case{3, {}}}) {
         std::vector<std::string> ids;
-        const Value tasks = company::tasks_of_phase(catalogue, c.phase);
+        const Value tasks = AppUtil::records_where(catalogue, "phase", c.phase);
         for (const Value& task : tasks.items()) ids.push_back(task["id"].as_string());
         EXPECT_EQ(ids, c.ids) << c.phase;
     }
