@@ -124,7 +124,7 @@ int AchievementComp::fetchItemIndex(int id) const {
 }
 
 int AchievementComp::fetchItemAccumulate(int id) const {
-    return JsonValue(accumulated_[id / kTiersPerFamily]).as_int();
+    return records::reply_int(accumulated_[id / kTiersPerFamily]);
 }
 
 std::shared_ptr<AchievementItem> AchievementComp::find(std::int64_t id) const {

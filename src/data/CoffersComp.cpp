@@ -22,7 +22,7 @@ void CoffersComp::replace_user_data(const JsonValue& json) {
 Value CoffersComp::phase_goals(int phase) const {
     Value goals = Value::array();
     for (const Value& goal : CompanyTemplate_.items()) {
-        if (JsonValue(goal)["phase"].as_int() == phase) goals.push(goal);
+        if (records::reply_int(goal["phase"]) == phase) goals.push(goal);
     }
     return goals;
 }
@@ -35,8 +35,7 @@ bool CoffersComp::have_untake_reward(int phase, int progress) const {
     const Value goals = phase_goals(phase);
     return std::ranges::any_of(goals.items(), [&](const Value& goal) {
         // Read as the reply wrote them: a phase or goal written as text is 0, an id written as a number empty.
-        const JsonValue read(goal);
-        return read["goal"].as_int() <= progress && !has_taken_reward(read["id"].as_string());
+        return records::reply_int(goal["goal"]) <= progress && !has_taken_reward(records::reply_text(goal["id"]));
     });
 }
 

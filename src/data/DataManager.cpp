@@ -5,6 +5,7 @@
 
 #include "core/AppUtil.h"
 #include "data/Components.h"
+#include "data/Records.h"
 #include "engine/Host.h"
 
 namespace vardel {
@@ -83,7 +84,7 @@ std::string DataManager::clothes_name_with_id(int id) const {
 
 int DataManager::current_guide_step() const {
     // Read as the reply sent it: only the integer 1 turns the tutorial on, not the text "1".
-    return JsonValue(Login_->config())["guide"].as_int() == 1 ? Player_->getGuide() : 0;
+    return records::reply_int(Login_->config()["guide"]) == 1 ? Player_->getGuide() : 0;
 }
 
 bool DataManager::isMysteryEventUnlocked() const {

@@ -1,7 +1,7 @@
 // The store of everything that the client knows about the signed-in player.
 #pragma once
 
-#include "core/Json.h"
+#include "data/Records.h"
 
 #include <cstdint>
 #include <memory>
@@ -92,7 +92,7 @@ public:
     /// The company floors may show another coin before the next news poll.
     bool could_prduce() const;
     int fetch_tempsignin_state(const Value& states, const std::string& key) const {
-        return JsonValue(states[key]).as_int();
+        return records::reply_int(states[key]);
     }
 
     /// Restarts the energy countdown from the player record.

@@ -1,7 +1,7 @@
 // The mystery events: which categories are open, and how far the player is in each.
 #pragma once
 
-#include "core/Json.h"
+#include "data/Records.h"
 
 #include "data/EventTemplate.h"
 
@@ -15,11 +15,11 @@ public:
     /// {"status", "desc"}, where status 0 is locked; null when there is none.
     const Value& fetchPrecondition(const Key& category) const { return preconditions_[category.text]; }
     int userRatingOfCategory(const Key& category) const {
-        return JsonValue(user_data_[category.text]["rating"]).as_int();
+        return records::reply_int(user_data_[category.text]["rating"]);
     }
     /// 1 when the reward can be taken.
     int userAchvStateOfCategory(const Key& category, const Key& id) const {
-        return JsonValue(user_data_[category.text]["achv"][id.text]).as_int();
+        return records::reply_int(user_data_[category.text]["achv"][id.text]);
     }
 
 private:

@@ -1,7 +1,7 @@
 // The newer seven-day calendar, of currencies and clothes.
 #pragma once
 
-#include "core/Json.h"
+#include "data/Records.h"
 
 #include "data/SigninCalendar.h"
 
@@ -16,7 +16,7 @@ public:
     /// An array of {"type", "rewards"}: amounts on a "wealth" day, an array of ids on a "clothes" day.
     const Value& newsignin7_template() const { return days_; }
     const Value& newsignin7_info() const { return states_; }
-    int fetch_newsignin7_state(const Key& day) const { return JsonValue(states_[day.text]).as_int(); }
+    int fetch_newsignin7_state(const Key& day) const { return records::reply_int(states_[day.text]); }
     /// Logs what the "wealth" days give.
     void test_newsignin7Template() const;
 };

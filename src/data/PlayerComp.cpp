@@ -32,7 +32,7 @@ void PlayerComp::init_custom(const JsonValue& json) {
 
 int PlayerComp::total_ratings() const {
     std::int64_t total = 0;
-    for (const auto& [key, stars] : rating.entries()) total += JsonValue(stars).as_int();
+    for (const auto& [key, stars] : rating.entries()) total += records::reply_int(stars);
     return Value(total).as_int();
 }
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/Json.h"
 #include "data/Property.h"
+#include "data/Records.h"
 
 namespace vardel {
 
@@ -18,7 +18,7 @@ public:
 
     bool hasCommitIdentity() const { return identity == kIdentityCommitted; }
     /// The stars held in a company phase.
-    int ratings(int of_phase) const { return JsonValue(rating[of_phase]).as_int(); }
+    int ratings(int of_phase) const { return records::reply_int(rating[of_phase]); }
     int total_ratings() const;
     /// The tutorial step reached.
     VARDEL_PROPERTY(int, Guide);

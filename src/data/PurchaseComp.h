@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Json.h"
 #include "data/Property.h"
+#include "data/Records.h"
 
 namespace vardel {
 
@@ -45,7 +45,7 @@ public:
 
     bool has_init_products() const { return has_products_; }
     const std::vector<ProductItem>& products() const { return Products_; }
-    bool has_purchased(const std::string& id) const { return JsonValue(Deals_[id]).as_int() > 0; }
+    bool has_purchased(const std::string& id) const { return records::reply_int(Deals_[id]) > 0; }
 
     VARDEL_PROPERTY(std::vector<ProductItem>, Products);
     /// From product id to the times that it was bought.

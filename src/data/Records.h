@@ -26,6 +26,14 @@ Value list(const JsonValue& json);
 Value list_by_key(const JsonValue& json);
 /// Replaces `kept` whole, unless the reply has no object for it.
 void replace_dictionary(Value& kept, const JsonValue& json);
+/// A value kept from a reply, read as the reply's own member would be: a number only from a number or a flag, a text
+/// only from a text; anything else is 0 or empty.
+inline int reply_int(const Value& kept) {
+    return JsonValue(kept).as_int();
+}
+inline std::string reply_text(const Value& kept) {
+    return JsonValue(kept).as_string();
+}
 /// The id of a mail, a message or a note.
 inline std::uint64_t long_id(const JsonValue& json) {
     return json.as_uint64();

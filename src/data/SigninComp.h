@@ -1,7 +1,7 @@
 // The seven-day calendar of clothes.
 #pragma once
 
-#include "core/Json.h"
+#include "data/Records.h"
 
 #include "data/SigninCalendar.h"
 
@@ -18,7 +18,7 @@ public:
     bool has_init_signin7_template() const { return !days_.is_null(); }
     /// An array of {"id", "uri"}.
     const Value& signin7_template() const { return days_; }
-    int fetch_signin7_state(const Key& day) const { return JsonValue(states_[day.text]).as_int(); }
+    int fetch_signin7_state(const Key& day) const { return records::reply_int(states_[day.text]); }
     /// A hook for debugging: unlike the newer calendar's, it logs nothing.
     void test_signin7Template() const {}
 };

@@ -1,7 +1,7 @@
 // Progress in the ordinary chapters and in the paid ones ("story2"). Chapters count from 0.
 #pragma once
 
-#include "core/Json.h"
+#include "data/Records.h"
 
 namespace vardel {
 
@@ -19,7 +19,7 @@ public:
     /// An array of the endings reached, with "-1" once the chapter is cleared; null for a chapter not played.
     const Value& story_achievments(const Key& chapter) const { return progress_[chapter.text]; }
     bool has_passed(const Key& chapter) const;
-    int story2_state(const Key& chapter) const { return JsonValue(paid_states_[chapter.text]).as_int(); }
+    int story2_state(const Key& chapter) const { return records::reply_int(paid_states_[chapter.text]); }
 
 private:
     Value progress_, paid_states_;

@@ -6,6 +6,7 @@
 #include "data/CoffersComp.h"
 #include "data/DataManager.h"
 #include "data/PlayerComp.h"
+#include "data/Records.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "net/NetManager.h"
@@ -138,9 +139,8 @@ void TopFloorCell::touch_at(Vec2 stage_point) {
 void TopFloorCell::nc_take_company_reward_205(const Value& result) {
     Loading2::Inst()->remove();
     // The kind is a text; a value of another type names no kind.
-    const Value& kind = result["type"];
     if (Scene* running = scene()) {
-        RewardPanel::show(running, kind.is_string() ? kind.as_string() : std::string(), result["num"].as_int());
+        RewardPanel::show(running, records::reply_text(result["type"]), result["num"].as_int());
     }
     update_boxes();
     post(notify::kUpdateBoxStatus);

@@ -10,6 +10,7 @@
 #include "core/StringUtil.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
@@ -227,8 +228,7 @@ void ClothesScene::Http_Finished_603(const Value& result) {
     const int coin = result["coin"].as_int();
     const int energy = result["energy"].as_int();
     // The garment is a text; a value of another type is no garment.
-    const Value& garment = result["clothes"];
-    const std::string clothes = garment.is_string() ? garment.as_string() : std::string();
+    const std::string clothes = records::reply_text(result["clothes"]);
     const bool levelup = result["levelup"].as_bool();
     store()->onCompleted(store()->getTaskSource()[taskNumber - 1]["id"].as_string());
     log_info("task rated {} stars: {} coins, {} energy, clothes {}, level up {}", rating, coin, energy, clothes,

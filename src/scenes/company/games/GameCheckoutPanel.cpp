@@ -8,6 +8,7 @@
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/PlayerComp.h"
+#include "data/Records.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
@@ -88,8 +89,7 @@ bool GameCheckoutPanel::initWithScore(const std::string&, int score, int best, c
                    {plate_at.x, plate_at.y + 3});
     if (has_record) {
         // The name is a text; a value of another type shows no name.
-        const Value& name = record["name"];
-        sprite->add_at(Label::create(name.is_string() ? name.as_string() : std::string(), ui_font(28), {255, 129, 129}),
+        sprite->add_at(Label::create(records::reply_text(record["name"]), ui_font(28), {255, 129, 129}),
                        sprite->at(0.48f, 0.72f));
         add_counted(*sprite, "最高得分：", sprite->at(0.45f, 0.65f), record_score);
     }
