@@ -7,6 +7,7 @@
 #include "data/CompetitionComp.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
+#include "scenes/social/duel/JiesuanLayer.h"
 #include "scenes/social/duel/PkLayer.h"
 #include "scenes/social/duel/pkScene.h"
 #include "ui/common/UiFixture.h"
@@ -106,6 +107,20 @@ TEST_F(Lobby, TheReplaysWinnerStarsTwinkleOverItsCrown) {
     ASSERT_NE(star, nullptr);
     ASSERT_EQ(crown->parent(), star->parent());
     EXPECT_LT(crown->z(), star->z());
+}
+
+TEST_F(Lobby, BothHalvesOfTheReplayAndTheSettlementHaveTheSameDivider) {
+    self(R"({"id": "me", "nickname": "我"})");
+    competition().createOpponentInfo(*JsonValue::parse(R"({"id": "x", "nickname": "對手"})"));
+    const Ref<Layer> screens[] = {PkLayer::create_with_Layer(0, 0, 0, 0), JiesuanLayer::create_with_Layer(5, 3, 45)};
+    for (const Ref<Layer>& screen : screens) {
+        for (const auto& half : screen->children()) {
+            const auto* divider = dynamic_cast<const Sprite*>(find_picture(half.get(), "pk/pk_moban6.png"));
+            if (!divider) continue;
+            EXPECT_FALSE(divider->is_flipped_x()) << (half->tag() == PkLayer::kOpponentTag ? "opponent" : "own");
+        }
+        EXPECT_EQ(count_pictures(screen.get(), "pk/pk_moban6.png"), 2);
+    }
 }
 
 }  // namespace
