@@ -17,6 +17,9 @@ constexpr auto kSessionEnded = "SESSION_ENDED";
 /// A request failed or got no usable reply, and its wait has been ended. The object is the request's command
 /// number when it is known, else nothing.
 constexpr auto kRequestGaveUp = "REQUEST_GAVE_UP";
+/// Posted after kRequestGaveUp when it was the server that refused the request; the object is the reply's command
+/// number.
+constexpr auto kRequestRefused = "REQUEST_REFUSED";
 
 // The application.
 constexpr auto kAppEnterBackgroundEvent = "APP_ENTER_BACKGROUND_EVENT";

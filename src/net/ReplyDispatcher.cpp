@@ -64,6 +64,7 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body, bo
     // An error's content that is not a text breaks the envelope: it is told as an unreadable reply is.
     const std::string message = reply["content"].as_string(kNetworkFailed);
     give_up(message, cid);
+    post(notify::kRequestRefused, Value(cid));
     if (cid == kAccountLogin) return_to_account_login(message);
 }
 

@@ -131,7 +131,8 @@ void HaoyouScene::on_enter() {
     observe(notify::kOpenChat, &HaoyouScene::createChatPanel);
     observe(notify::kCloseChatpanel, &HaoyouScene::displayChatItem);
     // A refused commit would send Back to the same refusal for ever: the mission ends there, and the next Back leaves.
-    observe(notify::kRequestGaveUp, [](const Value& cid) {
+    // A commit that got no answer stays, so that Back sends it again.
+    observe(notify::kRequestRefused, [](const Value& cid) {
         if (cid.as_int() == kCommitExtraMission) DataManager::Inst()->setTaskGameBool4(false);
     });
     update_news_status();

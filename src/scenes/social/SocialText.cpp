@@ -17,12 +17,9 @@ bool is_printable_ascii(unsigned char byte) {
     return byte >= 0x20 && byte <= 0x7E;
 }
 
-/// The length of the UTF-8 character that begins with this byte; 1 for a byte that begins none.
-std::size_t character_length(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF7) return 4;
-    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
+/// A byte inside a UTF-8 character, after the one that begins it.
+bool is_continuation(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xC0;
 }
 
 }  // namespace
@@ -64,15 +61,20 @@ int note_units(std::string_view text) {
 }
 
 std::string_view fit_note(int used, std::string_view typed) {
-    // Whole characters only: a cut inside one would leave broken text.
-    std::size_t kept = 0;
-    while (kept < typed.size()) {
-        const std::size_t length =
-            std::min(character_length(static_cast<unsigned char>(typed[kept])), typed.size() - kept);
-        if (used + note_units(typed.substr(0, kept + length)) > kNoteUnits) break;
-        kept += length;
+    int ascii = 0, other = 0;
+    for (std::size_t at = 0; at < typed.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(typed[at]);
+        const bool printable = is_printable_ascii(byte);
+        (printable ? ascii : other)++;
+        if (used + ascii + other / 3 <= kNoteUnits) continue;
+        // The cut falls before a printable byte that does not fit, and two bytes before another one, which drops
+        // the whole three-byte character that it ends.
+        std::size_t cut = printable ? at : at - std::min<std::size_t>(at, 2);
+        // A cut inside a character would leave broken text: it moves back to where that character begins.
+        while (cut > 0 && is_continuation(static_cast<unsigned char>(typed[cut]))) --cut;
+        return typed.substr(0, cut);
     }
-    return typed.substr(0, kept);
+    return typed;
 }
 
 }  // namespace vardel::social_text

@@ -18,8 +18,9 @@ constexpr int kNoteUnits = 50;
 
 /// A printable ASCII byte is one unit and every three other bytes are one more.
 int note_units(std::string_view text);
-/// The longest start of `typed` that keeps a note of `used` units within the limit once appended, ending at a
-/// character boundary.
+/// What is kept of `typed` when it is appended to a note of `used` units: all of it, or what comes before the byte
+/// that takes the note past the limit, cut two bytes earlier when that byte is not printable ASCII, and never
+/// inside a character.
 std::string_view fit_note(int used, std::string_view typed);
 
 }  // namespace vardel::social_text

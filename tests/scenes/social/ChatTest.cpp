@@ -64,6 +64,13 @@ protected:
         }
         return nullptr;
     }
+    static const Node* find_picture(const Node* node, const std::string& name) {
+        if (node->shown_picture().ends_with(name)) return node;
+        for (const auto& child : node->children()) {
+            if (const Node* found = find_picture(child, name)) return found;
+        }
+        return nullptr;
+    }
     /// Any node below `node` that shows `text`, digit strips included.
     static const Node* find_shown(const Node* node, const std::string& text) {
         if (node->shown_text() == text) return node;
@@ -87,47 +94,65 @@ protected:
     std::shared_ptr<Http> old_http;
 };
 
-TEST_F(ChatWindow, APaidShoutSendsTheTextThatWasCheckedOncePerApproval) {
+TEST_F(ChatWindow, AnApprovedShoutSendsTheFieldAsItIsThenWhileTheWindowIsOpen) {
+    watch(notify::kUpdataMoney);
     ChatPanel* panel = open_panel(false);
     frames(1);
     TextField* field = field_of(panel);
     field->set_text("週末特賣會");
     panel->btn_labaMessage();
     EXPECT_TRUE(sent().empty());  // Nothing goes out before the server has charged for it.
-    field->set_text("笨蛋");      // Changed after the check, and then the window closes.
-    panel->closeChatPanel();
-    frames(1);
-
+    field->set_text("週末特賣會!!");
     post(reply_name(831));
-    const auto shouts = sent();
+    auto shouts = sent();
     ASSERT_EQ(shouts.size(), 1u);
-    EXPECT_EQ(shouts[0]["chat"].as_string(), "週末特賣會");
+    EXPECT_EQ(shouts[0]["chat"].as_string(), "週末特賣會!!");
     EXPECT_EQ(shouts[0]["channel"].as_int(), 1);
-    post(reply_name(831));
-    EXPECT_TRUE(sent().empty());
-}
+    EXPECT_EQ(field->text(), "");
+    EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
 
-TEST_F(ChatWindow, ARefusedShoutIsNotSentByALaterApproval) {
-    ChatPanel* panel = open_panel(false);
-    frames(1);
-    TextField* field = field_of(panel);
+    // A refusal keeps the text, and the next approval sends what the field holds.
     field->set_text("第一聲");
     panel->btn_labaMessage();
     ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":831,"content":"鑽石不足"})");
     frames(1);
-    EXPECT_EQ(field->text(), "第一聲");  // A refused shout keeps its text.
+    EXPECT_EQ(field->text(), "第一聲");
     EXPECT_TRUE(sent().empty());
-    // Another request's refusal leaves the waiting shout alone.
-    field->set_text("第二聲");
     panel->btn_labaMessage();
-    ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":806,"content":"不行"})");
-
     post(reply_name(831));
-    const auto shouts = sent();
+    shouts = sent();
     ASSERT_EQ(shouts.size(), 1u);
-    EXPECT_EQ(shouts[0]["chat"].as_string(), "第二聲");
+    EXPECT_EQ(shouts[0]["chat"].as_string(), "第一聲");
+    happened();
+
+    // An approval that comes after the window has closed finds no one to send it.
+    field->set_text("再見");
+    panel->btn_labaMessage();
+    panel->closeChatPanel();
+    frames(1);
     post(reply_name(831));
     EXPECT_TRUE(sent().empty());
+    EXPECT_THAT(happened(), IsEmpty());
+}
+
+TEST_F(ChatWindow, ADeletionAlignsTheFieldOnItsWidthBeforeIt) {
+    ChatPanel* panel = open_panel(false);
+    frames(1);
+    TextField* field = field_of(panel);
+    const float input_width = find_picture(panel, "pic/panel/chat/input.png")->width();
+    // A line that the field draws narrower than the box, though it would fill it measured larger.
+    std::string line;
+    while (Label::create(line, Font{DisplayManager::fangzhengFont(), 26})->width() < input_width) line += "a";
+    field->set_text(line);
+    ASSERT_LT(field->width(), input_width);
+    field->delete_backward();
+    EXPECT_EQ(field->anchor(), Vec2(0, 0.5f));
+    EXPECT_FLOAT_EQ(field->x(), 1 - input_width / 2);
+    // One the field draws as wide as the box keeps its end in view.
+    while (field->width() < input_width) field->set_text(field->text() + "a");
+    field->delete_backward();
+    EXPECT_EQ(field->anchor(), Vec2(1, 0.5f));
+    EXPECT_FLOAT_EQ(field->x(), input_width / 2 - 1);
 }
 
 TEST_F(ChatWindow, SendingChecksWordsAndBlanksButCountsEveryPressForTheLock) {

@@ -62,6 +62,31 @@ TEST(NoteFit, KeepsFiftyUnitsAndCutsBetweenCharacters) {
     EXPECT_EQ(kept.size() % 4, 0u);
 }
 
+TEST(NoteFit, TheCutFallsTwoBytesBeforeTheByteThatPassesTheLimit) {
+    const std::string e_acute = "\xC3\xA9";  // Two bytes: a third of a unit each.
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    const struct {
+        int used;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        // The byte that passes 50 is the third of "éé", so the cut falls at its start.
+        {50, e_acute + e_acute, ""},
+        {49, e_acute + e_acute, e_acute + e_acute},
+        {50, "\n\n\n", ""},
+        {50, "\n\n", "\n\n"},
+        {49, "\t\t\t字", "\t\t\t"},
+        // Two bytes before the sixth byte of "ééé" is inside the second character: back to its start.
+        {49, e_acute + e_acute + e_acute, e_acute},
+        // Two bytes before the eighth byte of two emoji is inside the first.
+        {49, emoji + emoji, ""},
+        {0, emoji, emoji},
+    };
+    for (const auto& [used, typed, kept] : cases) {
+        EXPECT_EQ(social_text::fit_note(used, typed), kept) << used << " + " << typed.size() << " bytes";
+    }
+}
+
 TEST(ChatText, UpToThreeSpacesAreBlank) {
     for (const char* blank : {"", " ", "  ", "   "}) EXPECT_TRUE(chat_text::is_blank(blank)) << '"' << blank << '"';
     for (const char* text : {"    ", "a", " a ", "　"}) EXPECT_FALSE(chat_text::is_blank(text)) << '"' << text << '"';

@@ -61,9 +61,8 @@ MailPanel::MailPanel() {
             },
         .build = [this](Node& row, int index) { config_cell(row, index); },
     };
-    auto table = TableView::create(kTableSize, Direction::Vertical, std::move(source));
-    table->set_bounces(false);
-    table_ = content_->add_at(table, display.center() - Vec2{271, 348.4});
+    table_ = content_->add_at(TableView::create(kTableSize, Direction::Vertical, std::move(source)),
+                              display.center() - Vec2{271, 348.4});
     table_->reload();
     content_->add_at(Sprite::create("res/pic/txt_close.png"), {display.halfW(), display.H() * 0.14f});
     set_touch_enabled(true);

@@ -9,6 +9,7 @@
 #include "data/Outfit.h"
 #include "engine/Sprite.h"
 #include "scenes/hub/prizes/Prizes.h"
+#include "ui/common/BackKey.h"
 
 namespace vardel {
 
@@ -47,7 +48,7 @@ private:
     void signin_callback_313();
     int day_count() const;
 
-    prizes::BackKey back_{"NewSignin7Panel"};
+    BackKey back_;
     OutfitDictionary preview_;
     int current_day_ = 0;
     int current_state_ = 0;

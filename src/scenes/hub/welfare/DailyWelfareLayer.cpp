@@ -145,7 +145,6 @@ void DailyWelfareLayer::on_exit() {
 }
 
 bool DailyWelfareLayer::on_touch_began(const Touch& touch) {
-    if (!is_shown()) return false;
     for (Sprite* pack : packs_) {
         if (!pack->contains(touch.location)) continue;
         if (pack->user_value["enabled"].as_bool()) {

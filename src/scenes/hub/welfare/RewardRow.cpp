@@ -17,11 +17,8 @@ RewardRow::RewardRow(std::string_view picture) : Sprite(pictures().picture(pictu
 void RewardRow::lay_out(const Content& content, float w, float h, std::function<void()> on_take) {
     id_ = content.id;
     add_anchored(prizes::label(content.text, 26, kNameColor), anchor::kLeft, {0.03f * w, 0.5f * h});
-    // A plate named after another type would only log a missing picture, and nothing a player sees would differ.
-    if (prizes::kind_of(content.plate_type) != prizes::Kind::Other) {
-        plate_ = add_at(Sprite::create(fmt::format("pic/welfare/welfare_reward_plate_{}.png", content.plate_type)),
-                        {0.65f * w, 0.5f * h});
-    }
+    plate_ = add_at(Sprite::create(fmt::format("pic/welfare/welfare_reward_plate_{}.png", content.plate_type)),
+                    {0.65f * w, 0.5f * h});
     add_at(prizes::label(fmt::format("{}", content.num), content.amount_size, kAmountColor),
            Vec2{0.65f * w, 0.5f * h} + Vec2{17, -2});
 

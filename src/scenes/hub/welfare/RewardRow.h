@@ -17,7 +17,7 @@ public:
     /// What the row shows and what its button sends.
     struct Content {
         std::string text;
-        /// The plate's picture is named after a currency; another one has no plate.
+        /// The plate's picture is named after it, whatever it is.
         std::string plate_type;
         int num = 0;
         float amount_size = 20;
@@ -33,7 +33,7 @@ public:
     void mark_taken(bool masked);
 
     const Value& id() const { return id_; }
-    /// Where the reward flies from; false when the row has no plate.
+    /// Where the reward flies from.
     bool plate_in_world(Vec2& point) const;
     /// Shrinks away, then calls back.
     void disappear(std::function<void()> done);

@@ -17,7 +17,7 @@ public:
     void goStar(int index, int progress, int goal, int status);
     void moveFinish(int status);
     void on_btn_take();
-    /// Flies the reward from the plate; nothing for a row without one.
+    /// Flies the reward from the plate; nothing for a kind that does not fly.
     void showRewardAction(const WelfareItem& item);
 };
 

@@ -1,7 +1,5 @@
 #include "scenes/social/chat/ChatPanel.h"
 
-#include <deque>
-
 #include <fmt/format.h>
 
 #include "core/AudioManager.h"
@@ -13,7 +11,6 @@
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/ShowComp.h"
-#include "engine/Lasting.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "net/WSManager.h"
@@ -31,7 +28,6 @@ constexpr float kRaised = 350;
 constexpr float kSlideSeconds = 0.18f;
 constexpr int kLockSeconds = 10;
 constexpr int kChatChannel = 0, kShoutChannel = 1;
-constexpr int kShoutCommand = 831;
 
 Font panel_font(float size) {
     return {DisplayManager::fangzhengFont(), size};
@@ -43,38 +39,6 @@ std::string chat_frame(const std::string& text, int channel) {
                                    {"chat", text},
                                    {"id", store->getLogin()->obtain_sid()},
                                    {"channel", channel}}));
-}
-
-/// The shouts that were checked at their press and wait for the server to charge for them, oldest first. Each
-/// approval sends the oldest once, whether or not the window is still open, so that what goes out is what passed the
-/// word filter; a refusal drops it, so that a later approval does not send the refused text.
-class PaidShouts : public Owner {
-public:
-    PaidShouts() {
-        observe(reply_name(kShoutCommand), [this] {
-            if (waiting_.empty()) return;
-            const std::string text = take_oldest();
-            post(notify::kUpdataMoney);
-            WSManager::Inst()->send(chat_frame(text, kShoutChannel));
-        });
-        observe(notify::kRequestGaveUp, [this](const Value& cid) {
-            if (cid.as_int() == kShoutCommand && !waiting_.empty()) take_oldest();
-        });
-    }
-    void wait_for(std::string text) { waiting_.push_back(std::move(text)); }
-    std::size_t waiting() const { return waiting_.size(); }
-
-private:
-    std::string take_oldest() {
-        std::string text = std::move(waiting_.front());
-        waiting_.pop_front();
-        return text;
-    }
-    std::deque<std::string> waiting_;
-};
-
-PaidShouts& paid_shouts() {
-    return lasting<PaidShouts>();
 }
 
 chat_text::SendLock read_lock() {
@@ -103,7 +67,6 @@ Ref<Button> picture_button(const char* path, std::function<void()> on_tap, bool 
 }  // namespace
 
 ChatPanel::ChatPanel(bool modal) : modal_(modal) {
-    paid_shouts();
     initChatPanel();
 }
 
@@ -142,8 +105,9 @@ void ChatPanel::initChatPanel() {
     field->set_text_color(kBlack);
     text_field_ = clipper_->add_anchored(field, {0, 0.5f}, {-0.5f * input.width, 0});
     text_field_->on_insert = [this](std::string_view typed) { return on_insert(typed); };
+    // Asked before the character goes, so the field is still as wide as it was.
     text_field_->on_delete = [this](std::string_view) {
-        align_field(text_field_->text());
+        align_field(text_field_->width());
         return false;
     };
     text_field_->on_keyboard_opened = [this] {
@@ -186,13 +150,12 @@ void ChatPanel::show_panel() {
 bool ChatPanel::on_insert(std::string_view typed) {
     const std::string candidate = text_field_->text() + std::string(typed);
     if (candidate.size() > chat_text::kMostBytes) return true;  // Refused whole.
-    align_field(candidate);
+    align_field(Label::create(candidate, panel_font(26))->width());
     return false;
 }
 
-void ChatPanel::align_field(const std::string& text) {
+void ChatPanel::align_field(float width) {
     const float input_width = input_box_->width();
-    const float width = Label::create(text, panel_font(26))->width();
     if (width >= input_width) {
         text_field_->set_anchor({1, 0.5f});
         text_field_->set_x(input_width / 2 - 1);
@@ -235,12 +198,12 @@ void ChatPanel::btn_labaMessage() {
         shell().toast(kSensitive);
         return;
     }
-    paid_shouts().wait_for(text);
     NetManager::Inst()->before_send_shout_831();
 }
 
 void ChatPanel::after_result_of_831() {
-    // The shout itself went out from the queue of paid shouts.
+    post(notify::kUpdataMoney);
+    send_frame(text_field_->text(), kShoutChannel);
     reset_field();
 }
 

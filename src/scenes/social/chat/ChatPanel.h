@@ -44,8 +44,8 @@ public:
 private:
     void initChatPanel();
     bool on_insert(std::string_view typed);
-    /// Keeps the end of a long line in view.
-    void align_field(const std::string& text);
+    /// Keeps the end of a line of that width in view.
+    void align_field(float width);
     void reset_field();
     void send_frame(const std::string& text, int channel);
 

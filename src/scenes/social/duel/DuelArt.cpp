@@ -4,6 +4,7 @@
 
 #include "core/AppUtil.h"
 #include "core/DisplayManager.h"
+#include "data/Records.h"
 #include "engine/Pictures.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
@@ -128,13 +129,10 @@ Font font(float size) {
 }
 
 std::string reward_text(const Value& rules, Outcome outcome) {
-    const int index = rule_index(outcome);
-    if (!rules.is_array() || rules.size() <= index) return {};
-    const Value& rule = rules[index];
-    if (!rule.has("score")) return {};
-    if (outcome != Outcome::Win) return fmt::format("{}分", rule["score"].as_int());
-    if (!rule.has("num")) return {};
-    return fmt::format("{}分{}", rule["score"].as_int(), rule["num"].as_int());
+    const Value& rule = rules[rule_index(outcome)];
+    const int score = records::reply_int(rule["score"]);
+    if (outcome != Outcome::Win) return fmt::format("{}分", score);
+    return fmt::format("{}分{}", score, records::reply_int(rule["num"]));
 }
 
 void add_currency_icon(Label& label, const std::string& type) {
@@ -150,7 +148,7 @@ Ref<Label> reward_label(const Value& rules, Outcome outcome, Size box) {
     const std::string text = reward_text(rules, outcome);
     auto label = box.width > 0 ? Label::create(text, font(22), kRuleColor, box, HAlign::Left, VAlign::Centre)
                                : Label::create(text, font(22), kRuleColor);
-    if (outcome == Outcome::Win && !text.empty()) add_currency_icon(*label, rules[0]["type"].as_string());
+    if (outcome == Outcome::Win) add_currency_icon(*label, records::reply_text(rules[0]["type"]));
     return label;
 }
 

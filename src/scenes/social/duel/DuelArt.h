@@ -57,7 +57,7 @@ struct Twinkle {
 
 Font font(float size);
 
-/// The value of a reward rule: "%d分%d" for a win, "%d分" otherwise; empty when the rule or its keys are missing.
+/// The value of a reward rule: "%d分%d" for a win, "%d分" otherwise; what is missing reads as 0.
 std::string reward_text(const Value& rules, Outcome outcome);
 /// The win's currency icon, after the label's text; none for another type.
 void add_currency_icon(Label& label, const std::string& type);

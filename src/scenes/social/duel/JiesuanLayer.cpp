@@ -9,7 +9,6 @@
 #include "data/DataManager.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "scenes/social/SocialWidgets.h"
 #include "scenes/social/duel/pkScene.h"
@@ -102,9 +101,7 @@ void JiesuanLayer::creat_Man2() {
     Sprite* house =
         half->add_at(Sprite::create(fmt::format("res/pic/house/house_{}.png", duel::settlement_house(roll_))),
                      {0.75f * W, 0.5f * H}, 2);
-    auto divider = Sprite::create("res/pic/pk/pk_moban6.png");
-    divider->set_flipped_x(true);
-    half->add_anchored(divider, {0, 0.5f}, {0.5f * W, 0.5f * H}, 3);
+    half->add_anchored(Sprite::create("res/pic/pk/pk_moban6.png"), {0, 0.5f}, {0.5f * W, 0.5f * H}, 3);
     if (opponent_) {
         initClothes(*half, 0.91f * W, 0.54f * house->height(), kFigureScale, false, opponent_->getOndress());
     }
@@ -202,7 +199,6 @@ void JiesuanLayer::on_enter() {
 void JiesuanLayer::on_back() {
     // The settlement is left only by its claim button; the first press takes the key away again.
     ++back_presses_;
-    log_info("===== JiesuanLayer  children_num: {}", back_presses_);
     if (back_presses_ > 1) {
         back_presses_ = 0;
         return;

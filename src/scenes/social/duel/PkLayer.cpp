@@ -196,9 +196,7 @@ void PkLayer::creat_Man2() {
     ClipStencil* half = add(clip, 0, kOpponentTag);
     Sprite* house = half->add_at(Sprite::create(fmt::format("res/pic/house/house_{}.png", duel::replay_house(roll_))),
                                  {0.75f * W, 0.5f * H}, 2);
-    auto divider = Sprite::create("res/pic/pk/pk_moban6.png");
-    divider->set_flipped_x(true);
-    half->add_anchored(divider, {0, 0.5f}, {0.5f * W, 0.5f * H}, 3);
+    half->add_anchored(Sprite::create("res/pic/pk/pk_moban6.png"), {0, 0.5f}, {0.5f * W, 0.5f * H}, 3);
     if (opponent_) {
         initClothes(*half, 0.91f * W, 0.54f * house->height(), kFigureScale, false, opponent_->getOndress());
     }

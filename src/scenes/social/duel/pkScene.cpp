@@ -9,6 +9,7 @@
 #include "data/ClothesComp.h"
 #include "data/CompetitionComp.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "data/ShowComp.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
@@ -263,9 +264,9 @@ void pkScene::creatZhuti() {
     if (tags.is_array() && !tags.empty()) {
         const float xs[] = {0.58f, 0.82f};
         for (int index = 0; index < std::min(tags.size(), 2); ++index) {
-            panel->add_at(
-                Sprite::create(fmt::format("res/pic/taskScene/biaoqian/task_biaoqian{}.png", tags[index].as_int())),
-                panel->at(xs[index], 0.4f));
+            panel->add_at(Sprite::create(fmt::format("res/pic/taskScene/biaoqian/task_biaoqian{}.png",
+                                                     records::reply_int(tags[index]))),
+                          panel->at(xs[index], 0.4f));
         }
     } else {
         panel->add_at(Label::create("沒有主題", duel::font(30), kThemeRed), panel->at(0.68f, 0.4f));
@@ -393,14 +394,15 @@ void pkScene::huanzhuangCallback() {
 
 void pkScene::show_opponent() {
     Loading2::Inst()->remove();
-    self_ = store().getCompetition()->getSelf();
-    // A reply without an opponent leaves the lobby as it was, so that no start is offered with no one to meet.
-    const auto opponent = store().getCompetition()->getOpponent();
-    if (!opponent) return;
     if (Node* frame = child(kSearchFrameTag)) {
         frame->remove_children();
         frame->remove();
     }
+    self_ = store().getCompetition()->getSelf();
+    // A reply without an opponent leaves the rest of the lobby as it was, so that no start is offered with no one to
+    // meet; the search frame still shows the new counts.
+    const auto opponent = store().getCompetition()->getOpponent();
+    if (!opponent) return creatKuangButton();
     remove_child(kOpponentTag);
     opponent_ = opponent;
     opponent_plate_->remove_children();

@@ -32,6 +32,10 @@ RankEntry RankEntry::of(const CompetitionItem& entry) {
     return {entry.getId(), entry.getNickname(), entry.getScore(), entry.getOndress(), entry.getAdded()};
 }
 
+Value RankEntry::posted() const {
+    return Value::dict({{"id", id}, {"nickname", nickname}, {"ondress", outfit}});
+}
+
 RankListCell::RankListCell(std::string_view picture) : Sprite(pictures().picture(picture)) {}
 
 void RankListCell::configShower(int index, const ShowComp& profile, float width, float height) {

@@ -25,6 +25,8 @@ struct RankEntry {
 
     static RankEntry of(const ShowComp& profile);
     static RankEntry of(const CompetitionItem& entry);
+    /// What a change of selection carries: {"id", "nickname", "ondress"}.
+    Value posted() const;
 };
 
 class RankListCell : public Sprite {

@@ -107,21 +107,19 @@ void RankListScene::on_back() {
     if (back_key.press("RankListScene")) on_back_key();
 }
 
-void RankListScene::changeShower(const Value&) {
-    dress_selected();
+void RankListScene::changeShower(const Value& entry) {
+    dress(entry);
 }
 
-void RankListScene::changeCompetition(const Value&) {
-    dress_selected();
+void RankListScene::changeCompetition(const Value& entry) {
+    dress(entry);
 }
 
-void RankListScene::dress_selected() {
-    RankListView* view = view_;
-    if (!view) return;
-    const RankEntry picked = view->picked();
-    if (ShowerView* shower = shower_) shower->change_shower(picked.outfit);
-    store().getSocial()->setSelectedRankerId(picked.id);
-    store().getSocial()->setSelectedRankerName(picked.nickname);
+void RankListScene::dress(const Value& entry) {
+    if (entry.is_null()) return;
+    if (ShowerView* shower = shower_) shower->change_shower(entry["ondress"]);
+    store().getSocial()->setSelectedRankerId(entry["id"].as_string());
+    store().getSocial()->setSelectedRankerName(entry["nickname"].as_string());
 }
 
 void RankListScene::btn_note_callback() {

@@ -28,8 +28,9 @@ public:
     void initDefaultRL();
     void createUI();
 
-    void changeShower(const Value& index);
-    void changeCompetition(const Value& index);
+    /// The selected entry, {"id", "nickname", "ondress"}; null leaves everything as it is.
+    void changeShower(const Value& entry);
+    void changeCompetition(const Value& entry);
 
     void btn_back_callback();
     void btn_note_callback();
@@ -50,7 +51,7 @@ protected:
     void on_back_key() override { btn_back_callback(); }
 
 private:
-    void dress_selected();
+    void dress(const Value& entry);
 
     Weak<ShowerView> shower_;
     Weak<RankListView> view_;

@@ -132,7 +132,9 @@ void RankListView::onTitleToggle(Toggle* /*toggle*/) {
 }
 
 void RankListView::post_selection() const {
-    post(duel_ ? notify::kNeedChangeCompetition : notify::kNeedChangeShower, selected_);
+    // The own duel entry may not have come: then nothing is posted with the notification.
+    const bool own_missing = selected_ < 0 && duel_ && !store().getCompetition()->getSelf();
+    post(duel_ ? notify::kNeedChangeCompetition : notify::kNeedChangeShower, own_missing ? Value() : picked().posted());
 }
 
 void RankListView::reload() {

@@ -45,17 +45,18 @@ TEST(DuelArt, OneRollPicksAHouseOfEightInTheReplayAndOfFourInTheSettlement) {
     }
 }
 
-TEST(DuelArt, AMissingRuleOrKeyShowsNoValue) {
+TEST(DuelArt, AMissingRuleOrKeyReadsAsZero) {
     const Value rules =
         JsonValue::parse(R"([{"score": 10, "num": 300, "type": "coin"}, {"score": 5}, {"score": 2}])")->to_value();
     EXPECT_EQ(reward_text(rules, Outcome::Win), "10分300");
     EXPECT_EQ(reward_text(rules, Outcome::Draw), "5分");
     EXPECT_EQ(reward_text(rules, Outcome::Loss), "2分");
 
-    const Value short_rules = JsonValue::parse(R"([{"score": 10}])")->to_value();
-    EXPECT_EQ(reward_text(short_rules, Outcome::Win), "");
-    EXPECT_EQ(reward_text(short_rules, Outcome::Draw), "");
-    EXPECT_EQ(reward_text(Value(), Outcome::Loss), "");
+    const Value short_rules = JsonValue::parse(R"([{"score": 10}, {"score": "5"}])")->to_value();
+    EXPECT_EQ(reward_text(short_rules, Outcome::Win), "10分0");
+    EXPECT_EQ(reward_text(short_rules, Outcome::Draw), "0分");
+    EXPECT_EQ(reward_text(short_rules, Outcome::Loss), "0分");
+    EXPECT_EQ(reward_text(Value(), Outcome::Loss), "0分");
 }
 
 TEST(DuelArt, AStarTurnsAtItsBrightestAndDimmest) {

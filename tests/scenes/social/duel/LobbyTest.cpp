@@ -7,6 +7,7 @@
 #include "data/CompetitionComp.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
+#include "scenes/social/duel/JiesuanLayer.h"
 #include "scenes/social/duel/PkLayer.h"
 #include "scenes/social/duel/pkScene.h"
 #include "ui/common/UiFixture.h"
@@ -25,6 +26,16 @@ protected:
             if (const Node* found = find_picture(child, name)) return found;
         return nullptr;
     }
+    static int count_texts(const Node* node, const std::string& text) {
+        int found = node->shown_text() == text ? 1 : 0;
+        for (const auto& child : node->children()) found += count_texts(child, text);
+        return found;
+    }
+    static int count_pictures(const Node* node, const std::string& name) {
+        int found = node->shown_picture().ends_with(name) ? 1 : 0;
+        for (const auto& child : node->children()) found += count_pictures(child, name);
+        return found;
+    }
     pkScene* open() {
         auto* lobby = scene->add(pkScene::create());
         frames(2);
@@ -32,15 +43,21 @@ protected:
     }
 };
 
-TEST_F(Lobby, AMissingRuleShowsNoValue) {
-    theme(R"({"rule": [{"score": 10, "num": 5, "type": "diam"}], "tags": [], "start_limit": 10})");
+TEST_F(Lobby, AMissingRuleValueReadsAsZeroAndATextAsNoNumber) {
+    theme(R"({"rule": [{"score": 10, "type": "diam"}, {"score": "5"}], "tags": ["7", 13], "start_limit": 10})");
     self(R"({"id": "me", "nickname": "我"})");
     competition().createRanklist(*JsonValue::parse(R"([{"id": "a", "nickname": "甲", "score": 30}])"));
     open();
-    EXPECT_TRUE(find_text(scene, "10分5"));
-    EXPECT_TRUE(find_text(scene, "平局:"));
+    const Node* win = find_text(scene, "10分0");
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(find_picture(win, "pk/pk_gold.png"));
+    // The draw's "5" is a text, which reads as 0 as the lobby's counts do; the loss has no rule at all.
     EXPECT_FALSE(find_text(scene, "5分"));
-    EXPECT_TRUE(find_text(scene, "沒有主題"));
+    EXPECT_TRUE(find_text(scene, "平局:"));
+    EXPECT_EQ(count_texts(scene, "0分"), 2);
+    // So does the first tag, which then names no tag of the catalogue; the second is a number.
+    EXPECT_FALSE(find_picture(scene, "task_biaoqian7.png"));
+    EXPECT_TRUE(find_picture(scene, "task_biaoqian13.png"));
     EXPECT_TRUE(find_text(scene, "未上榜"));
 }
 
@@ -48,11 +65,16 @@ TEST_F(Lobby, WithoutAnOpponentTheLobbyStaysInItsFirstState) {
     theme(R"({"rule": [], "search_free_count": 3, "start_free_count": 5, "start_limit": 10})");
     self(R"({"id": "me", "nickname": "我", "daily_search": 1})");
     pkScene* lobby = open();
+    EXPECT_TRUE(find_text(scene, "1/3"));
+    self(R"({"id": "me", "nickname": "我", "daily_search": 2})");
     post(reply_name(821));
     frames(1);
     EXPECT_FALSE(lobby->start_button()->is_visible());
     EXPECT_TRUE(lobby->child(pkScene::kSearchFrameTag));
     EXPECT_TRUE(find_text(scene, "累计得分:  ?????"));
+    // The search it counted shows, in the one search frame.
+    EXPECT_TRUE(find_text(scene, "2/3"));
+    EXPECT_FALSE(find_text(scene, "1/3"));
 
     competition().createOpponentInfo(
         *JsonValue::parse(R"({"id": "x", "nickname": "對手", "score": 12, "buffed": 315})"));
@@ -85,6 +107,20 @@ TEST_F(Lobby, TheReplaysWinnerStarsTwinkleOverItsCrown) {
     ASSERT_NE(star, nullptr);
     ASSERT_EQ(crown->parent(), star->parent());
     EXPECT_LT(crown->z(), star->z());
+}
+
+TEST_F(Lobby, BothHalvesOfTheReplayAndTheSettlementHaveTheSameDivider) {
+    self(R"({"id": "me", "nickname": "我"})");
+    competition().createOpponentInfo(*JsonValue::parse(R"({"id": "x", "nickname": "對手"})"));
+    const Ref<Layer> screens[] = {PkLayer::create_with_Layer(0, 0, 0, 0), JiesuanLayer::create_with_Layer(5, 3, 45)};
+    for (const Ref<Layer>& screen : screens) {
+        for (const auto& half : screen->children()) {
+            const auto* divider = dynamic_cast<const Sprite*>(find_picture(half.get(), "pk/pk_moban6.png"));
+            if (!divider) continue;
+            EXPECT_FALSE(divider->is_flipped_x()) << (half->tag() == PkLayer::kOpponentTag ? "opponent" : "own");
+        }
+        EXPECT_EQ(count_pictures(screen.get(), "pk/pk_moban6.png"), 2);
+    }
 }
 
 }  // namespace

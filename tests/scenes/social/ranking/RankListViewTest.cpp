@@ -8,7 +8,9 @@
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/RankingComp.h"
+#include "data/SocialComp.h"
 #include "scenes/social/ranking/RankListCell.h"
+#include "scenes/social/ranking/RankListScene.h"
 #include "scenes/social/ranking/RankListView.h"
 #include "ui/common/UiFixture.h"
 
@@ -123,6 +125,35 @@ TEST_F(Rankings, TheListSetIsShownUntilTheNextOneEvenWhenAnAnswerReplacesTheStor
     EXPECT_EQ(view->entry(0).id, "z");
     EXPECT_TRUE(find_text(scene, "新"));
     EXPECT_FALSE(find_text(scene, "乙"));
+}
+
+TEST_F(Rankings, EachSelectionCarriesItsEntryAndAMissingOwnDuelEntryNone) {
+    watch(notify::kNeedChangeCompetition);
+    open();
+    ASSERT_EQ(payloads.size(), 1u);
+    EXPECT_TRUE(payloads[0].is_null()) << "no duel list and no own duel entry";
+
+    duellists(R"([{"id": "a", "nickname": "甲", "score": 30, "ondress": {"1": 10002}}])");
+    payloads.clear();
+    open();
+    ASSERT_EQ(payloads.size(), 1u);
+    EXPECT_EQ(payloads[0]["id"].as_string(), "a");
+    EXPECT_EQ(payloads[0]["nickname"].as_string(), "甲");
+    EXPECT_TRUE(payloads[0]["ondress"].is_dict());
+}
+
+TEST_F(Rankings, TheScreenTakesThePostedEntryAndNothingFromNone) {
+    duellists(R"([{"id": "a", "nickname": "甲", "score": 30}])");
+    auto* screen = scene->add(RankListScene::create());
+    frames(1);
+    SocialComp& social = *DataManager::Inst()->getSocial();
+    EXPECT_EQ(social.getSelectedRankerId(), "a");
+    post(notify::kNeedChangeShower, Value::dict({{"id", "q"}, {"nickname", "阿Q"}, {"ondress", Value::dict()}}));
+    EXPECT_EQ(social.getSelectedRankerId(), "q");
+    EXPECT_EQ(social.getSelectedRankerName(), "阿Q");
+    post(notify::kNeedChangeCompetition, Value());
+    EXPECT_EQ(social.getSelectedRankerId(), "q");
+    EXPECT_EQ(screen->view()->picked().id, "a");
 }
 
 }  // namespace

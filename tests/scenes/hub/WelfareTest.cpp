@@ -1,0 +1,56 @@
+// The daily-welfare tab: its rows' plates and its touches.
+#include "HubFixture.h"
+#include "data/WelfareComp.h"
+#include "engine/Log.h"
+#include "scenes/hub/welfare/DailyWelfareLayer.h"
+#include "scenes/hub/welfare/WelfareCell.h"
+
+namespace vardel {
+namespace {
+
+class Welfare : public HubTest {
+protected:
+    static WelfareItem task(const std::string& type) {
+        WelfareItem item;
+        item.config(*JsonValue::parse(fmt::format(
+            R"({{"id": "7", "name": "逛街", "status": 1, "progress": 2, "goal": 2, "type": "{}", "num": 30}})", type)));
+        return item;
+    }
+};
+
+TEST_F(Welfare, ARowOfAnotherKindAsksForThePlateOfItsTypeAndFliesNothing) {
+    Texts missing;
+    set_log_sink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::MissingResource) missing.emplace_back(line);
+    });
+    for (const char* kind : {"NEED_COIN_FLY", "NEED_GOLD_FLY", "NEED_ENERGY_FLY", "NEED_PIECE_FLY"}) watch(kind);
+
+    auto odd = WelfareCell::create("pic/welfare/welfare_plane.png");
+    odd->configWithWelfareItem(0, task("ticket"), 470, 110);
+    scene->add(odd);
+    odd->showRewardAction(task("ticket"));
+    set_log_sink({});
+    EXPECT_THAT(missing, ElementsAre(testing::HasSubstr("pic/welfare/welfare_reward_plate_ticket.png")));
+    EXPECT_THAT(happened(), IsEmpty());
+
+    // A known kind flies from its plate.
+    auto coins = WelfareCell::create("pic/welfare/welfare_plane.png");
+    coins->configWithWelfareItem(0, task("coin"), 470, 110);
+    scene->add(coins);
+    coins->showRewardAction(task("coin"));
+    EXPECT_THAT(happened(), ElementsAre("NEED_COIN_FLY"));
+}
+
+TEST_F(Welfare, TheDailyLayerClaimsEveryTouchAndSwallowsNone) {
+    auto* daily = scene->add(DailyWelfareLayer::create());
+    frames(1);
+    const Touch touch{{5, 5}, {5, 5}, {5, 5}};
+    EXPECT_TRUE(daily->on_touch_began(touch));
+    daily->set_visible(false);
+    EXPECT_TRUE(daily->on_touch_began(touch));
+    EXPECT_FALSE(daily->swallows_touches());
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vardel
