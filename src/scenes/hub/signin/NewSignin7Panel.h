@@ -9,7 +9,6 @@
 #include "data/Outfit.h"
 #include "engine/Sprite.h"
 #include "scenes/hub/prizes/Prizes.h"
-#include "ui/common/BackKey.h"
 
 namespace vardel {
 
@@ -48,7 +47,7 @@ private:
     void signin_callback_313();
     int day_count() const;
 
-    BackKey back_;
+    prizes::BackKey back_{"NewSignin7Panel"};
     OutfitDictionary preview_;
     int current_day_ = 0;
     int current_state_ = 0;

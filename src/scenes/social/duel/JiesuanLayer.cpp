@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "scenes/social/SocialWidgets.h"
 #include "scenes/social/duel/pkScene.h"
@@ -199,6 +200,7 @@ void JiesuanLayer::on_enter() {
 void JiesuanLayer::on_back() {
     // The settlement is left only by its claim button; the first press takes the key away again.
     ++back_presses_;
+    log_info("===== JiesuanLayer  children_num: {}", back_presses_);
     if (back_presses_ > 1) {
         back_presses_ = 0;
         return;
