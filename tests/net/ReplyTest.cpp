@@ -157,7 +157,7 @@ TEST_F(Replies, TheMysteryUnlockFollowsOnlyAResultThatNamesIt) {
     EXPECT_FALSE(store->getNeedShowUnlockMystery());
 }
 
-TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
+TEST_F(Replies, TheNewsPollRunsOnceAMinuteForTheRestOfTheProcess) {
     // Notes the command of each request, and answers none.
     struct NotingHttp : Http {
         explicit NotingHttp(Texts& into) : events(into) {}
@@ -176,9 +176,15 @@ TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
     EXPECT_THAT(happened(), IsEmpty());
     pass(5, 1);
     EXPECT_THAT(happened(), ElementsAre("post 910"));
-    reply(910, "null", 11000);
-    pass(200, 1);
+    // Neither the watchdog's return to a login scene nor the server's end of the session stops it.
+    store->relogin();
     EXPECT_THAT(happened(), ElementsAre("end wait", "aggregator login"));
+    pass(60, 1);
+    EXPECT_THAT(happened(), ElementsAre("post 910"));
+    reply(910, "null", 11000);
+    EXPECT_THAT(happened(), ElementsAre("end wait", "aggregator login"));
+    pass(60, 1);
+    EXPECT_THAT(happened(), ElementsAre("post 910"));
 }
 
 TEST_F(Replies, TheSecretaryFollowsTheNews) {
