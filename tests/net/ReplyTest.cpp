@@ -14,7 +14,7 @@ TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
         {200, R"({"code":5,"cid":901,"content":"!"})", {"end wait", "toast !", "end wait", "account login!"}, 0},
         {200, R"({"code":11000,"cid":101})", {"end wait", "aggregator login"}, 1},
         {500, R"({"code":0,"cid":101})", {"end wait", "account login"}, 0},
-        // The content is read as text: absent is empty, a number its digits.
+        // The content is read as text: absent is empty, a number its digits, a flag true or false.
         {200, R"({"code":5,"cid":101})", {"end wait", "toast "}, -1},
         {200, R"({"code":5,"cid":101,"content":null})", {"end wait", "toast "}, -1},
         {200, R"({"code":5,"cid":101,"content":42})", {"end wait", "toast 42"}, -1},
@@ -40,11 +40,11 @@ TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
 }
 
 TEST_F(Replies, ASuccessThatNamesAnotherCommandIsAppliedAsThatOneAndEndsTheWaitWithoutAToast) {
-    const Texts given_up = {"REQUEST_GAVE_UP 101"};
+    constexpr auto kGivenUp = "REQUEST_GAVE_UP 101";
     const std::tuple<const char*, bool, Texts> cases[] = {
-        {R"({"code":0,"cid":0,"content":{}})", true, {"HTTP_FINISHED_0", "end wait", given_up[0]}},
-        {R"({"code":0,"cid":102,"content":{}})", true, {"HTTP_FINISHED_102", "end wait", given_up[0]}},
-        {R"({"code":0,"content":{}})", true, {"HTTP_FINISHED_0", "end wait", given_up[0]}},
+        {R"({"code":0,"cid":0,"content":{}})", true, {"HTTP_FINISHED_0", "end wait", kGivenUp}},
+        {R"({"code":0,"cid":102,"content":{}})", true, {"HTTP_FINISHED_102", "end wait", kGivenUp}},
+        {R"({"code":0,"content":{}})", true, {"HTTP_FINISHED_0", "end wait", kGivenUp}},
         {R"({"code":5,"cid":102,"content":"no"})", true, {"end wait", "toast no", "REQUEST_GAVE_UP 102"}},
         {R"({"code":0,"cid":102,"content":{}})", false, {"HTTP_FINISHED_102"}},
         {R"({"code":0,"cid":101,"content":{}})", true, {"HTTP_FINISHED_101"}},
