@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/GameShell.h"
 #include "core/AudioManager.h"
@@ -30,6 +31,11 @@ void warm_up_random() {
     for (int draws = microseconds % 9; draws > 0; --draws) random_int();
 }
 
+/// The device identifier alone logs the player in (the fast login), so the log shows only how long it is.
+std::string masked(const std::string& credential) {
+    return std::string(credential.size(), '*');
+}
+
 }  // namespace
 
 AppDelegate::~AppDelegate() {
@@ -48,7 +54,7 @@ bool AppDelegate::launch() {
     AudioManager::Inst()->play_main_bgm();
     DataManager::Inst()->getLogin()->config_UUID();
     SpecialManager::Inst()->init();
-    // The device identifier is not logged: it alone logs the player in (the fast login), so it is a credential.
+    log_info("========UUID=========\n{}\n", masked(DataManager::Inst()->getLogin()->obtain_UUID()));
     log_info("========LoginScene::scene=========");
     stage().replace_scene(LogoScene::scene());
     return true;

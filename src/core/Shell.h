@@ -25,8 +25,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    /// Ends the session, so that the news poll stops and, for the aggregator, the chat closes; then shows that login
-    /// scene at once, with `message` as a toast on it.
+    /// Ends the session, so that for the aggregator the chat closes; then shows that login scene at once, with
+    /// `message` as a toast on it.
     void return_to_login(LoginScreen screen, const std::string& message = {});
     /// Removes the wait overlay.
     virtual void end_wait() {}

@@ -40,11 +40,6 @@ NetManager* NetManager::Inst() {
     return &lasting<NetManager>();
 }
 
-NetManager::NetManager() {
-    // The poll of a dead session would bring up a fresh login scene every minute.
-    observe(notify::kSessionEnded, [this] { cancel(&NetManager::update_910); });
-}
-
 void NetManager::start_check_news() {
     cancel(&NetManager::update_910);
     every(kNewsSeconds, &NetManager::update_910);

@@ -19,7 +19,6 @@ enum class MessageAction { Agree = 1, Delete = 2 };
 class NetManager : public Owner {
 public:
     static NetManager* Inst();
-    NetManager();
 
     // Logging in and the session.
     void get_info_999();
@@ -135,7 +134,7 @@ public:
     void competition_prepare_827();
     void before_send_shout_831();
 
-    /// Polls the news every minute from now until the session ends.
+    /// Polls the news every minute from now on, across a return to a login scene too; a game login starts it again.
     void start_check_news();
     void update_910();
     /// 0 none, 1 Wi-Fi, 2 mobile data; ours has no name.

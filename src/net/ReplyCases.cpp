@@ -83,11 +83,9 @@ void open_session(Reply& reply) {
     store().apply_login(reply.content);
 }
 
-/// A game login without the player and her profile would be taken for a new player's, who has no name yet.
-void needs_player(Reply& reply) {
-    if (!records::is_object(reply.content["player"]) || !records::is_object(reply.content["show"])) {
-        reply.refused = "the game login has no player";
-    }
+/// A game login without her profile would be taken for a new player's, who has no name yet, and ask her for one.
+void needs_profile(Reply& reply) {
+    if (!records::is_object(reply.content["show"])) reply.refused = "the game login has no profile";
 }
 
 void enter_game(Reply& reply) {
@@ -222,7 +220,7 @@ std::vector<Case> make_cases() {
         {{999}, {gives_content}},
         {{900, 901, 903}, {open_session}},
         {{902},
-         {needs_player, player, custom, countdown, show, dressed, clothes, quiet_news, purchase, gacha, welfare,
+         {needs_profile, player, custom, countdown, show, dressed, clothes, quiet_news, purchase, gacha, welfare,
           read("achieved", &Store::getAchievement, &AchievementComp::just_update_new_count), enter_game}},
         {{904}, {show}},
         {{905}, {timed_player, renamed}},

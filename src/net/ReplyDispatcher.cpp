@@ -1,6 +1,10 @@
 // The envelope of a reply, and every way in which a request can fail.
 #include "net/ReplyDispatcher.h"
 
+#include <fmt/core.h>
+
+#include <optional>
+
 #include "core/Notifications.h"
 #include "core/Shell.h"
 #include "data/DataManager.h"
@@ -23,10 +27,24 @@ bool is_envelope(const JsonValue& reply) {
     return !reply.is_null() && reply.is_object() && is_absent_or_int(reply["code"]) && is_absent_or_int(reply["cid"]);
 }
 
+void announce_given_up(int cid) {
+    post(notify::kRequestGaveUp, cid > 0 ? Value(cid) : Value());
+}
+
 void give_up(const std::string& message, int cid = 0) {
     shell().end_wait();
     shell().toast(message);
-    post(notify::kRequestGaveUp, cid > 0 ? Value(cid) : Value());
+    announce_given_up(cid);
+}
+
+/// "content" read as text: absent reads as empty, a number as its digits and a flag as true or false.
+std::optional<std::string> as_text(const JsonValue& content) {
+    if (content.is_null()) return std::string();
+    if (content.is_string()) return content.as_string();
+    if (content.is_integer()) return std::to_string(content.as_int64());
+    if (content.is_number()) return fmt::format("{}", content.as_double());
+    if (content.is_bool()) return content.as_bool() ? "true" : "false";
+    return std::nullopt;
 }
 
 void return_to_account_login(const std::string& message) {
@@ -53,16 +71,21 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body, bo
     if (code == 0) {
         // The reply's own cid selects the handler, whatever was sent.
         handle_protocol(cid, reply["content"]);
-        // A success that names another command leaves the request it came to unanswered: end that wait.
-        if (waited && sent_cid > 0 && cid != sent_cid) http_response_error("the reply names another command", sent_cid);
+        // A success that names another command leaves the request it came to unanswered: its wait would never end.
+        // Nothing failed, so there is no toast.
+        if (waited && sent_cid > 0 && cid != sent_cid) {
+            log_warning("the reply to {} names {}", sent_cid, cid);
+            shell().end_wait();
+            announce_given_up(sent_cid);
+        }
         return;
     }
     if (code == kSessionExpired) {
         store->setAutoLogin(1);
         return store->relogin();
     }
-    // An error's content that is not a text breaks the envelope: it is told as an unreadable reply is.
-    const std::string message = reply["content"].as_string(kNetworkFailed);
+    // An object or an array is no text: it is told as an unreadable reply is.
+    const std::string message = as_text(reply["content"]).value_or(kNetworkFailed);
     give_up(message, cid);
     post(notify::kRequestRefused, Value(cid));
     if (cid == kAccountLogin) return_to_account_login(message);

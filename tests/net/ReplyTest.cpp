@@ -14,7 +14,15 @@ TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
         {200, R"({"code":5,"cid":901,"content":"!"})", {"end wait", "toast !", "end wait", "account login!"}, 0},
         {200, R"({"code":11000,"cid":101})", {"end wait", "aggregator login"}, 1},
         {500, R"({"code":0,"cid":101})", {"end wait", "account login"}, 0},
+        // The content is read as text: absent is empty, a number its digits, a flag true or false.
+        {200, R"({"code":5,"cid":101})", {"end wait", "toast "}, -1},
+        {200, R"({"code":5,"cid":101,"content":null})", {"end wait", "toast "}, -1},
+        {200, R"({"code":5,"cid":101,"content":42})", {"end wait", "toast 42"}, -1},
+        {200, R"({"code":5,"cid":101,"content":-7.5})", {"end wait", "toast -7.5"}, -1},
+        {200, R"({"code":5,"cid":101,"content":true})", {"end wait", "toast true"}, -1},
+        {200, R"({"code":5,"cid":901,"content":3})", {"end wait", "toast 3", "end wait", "account login3"}, 0},
         {200, R"({"code":5,"cid":101,"content":[]})", kGaveUp, -1},
+        {200, R"({"code":5,"cid":101,"content":{"text":"no"}})", kGaveUp, -1},
         {200, R"({"code":"5","cid":101})", kGaveUp, -1},
         {200, R"({"code":4294967296,"cid":101})", kGaveUp, -1},
         {200, "<html>", kGaveUp, -1},
@@ -31,36 +39,39 @@ TEST_F(Replies, EachFailureEndsTheWaitInItsOwnWay) {
     }
 }
 
-TEST_F(Replies, ASuccessThatNamesAnotherCommandIsAppliedAsThatOneAndEndsTheWait) {
-    const auto then_gave_up = [](const char* name) {
-        Texts all{name};
-        all.insert(all.end(), kGaveUp.begin(), kGaveUp.end());
-        return all;
-    };
+TEST_F(Replies, ASuccessThatNamesAnotherCommandIsAppliedAsThatOneAndEndsTheWaitWithoutAToast) {
+    constexpr auto kGivenUp = "REQUEST_GAVE_UP 101";
     const std::tuple<const char*, bool, Texts> cases[] = {
-        {R"({"code":0,"cid":0,"content":{}})", true, then_gave_up("HTTP_FINISHED_0")},
-        {R"({"code":0,"cid":102,"content":{}})", true, then_gave_up("HTTP_FINISHED_102")},
-        {R"({"code":0,"content":{}})", true, then_gave_up("HTTP_FINISHED_0")},
-        {R"({"code":5,"cid":102,"content":"no"})", true, {"end wait", "toast no"}},
+        {R"({"code":0,"cid":0,"content":{}})", true, {"HTTP_FINISHED_0", "end wait", kGivenUp}},
+        {R"({"code":0,"cid":102,"content":{}})", true, {"HTTP_FINISHED_102", "end wait", kGivenUp}},
+        {R"({"code":0,"content":{}})", true, {"HTTP_FINISHED_0", "end wait", kGivenUp}},
+        {R"({"code":5,"cid":102,"content":"no"})", true, {"end wait", "toast no", "REQUEST_GAVE_UP 102"}},
         {R"({"code":0,"cid":102,"content":{}})", false, {"HTTP_FINISHED_102"}},
         {R"({"code":0,"cid":101,"content":{}})", true, {"HTTP_FINISHED_101"}},
     };
     for (int cid : {0, 101, 102}) watch(reply_name(cid));
+    watcher.observe(notify::kRequestGaveUp,
+                    [this](const Value& cid) { events.push_back(fmt::format("REQUEST_GAVE_UP {}", cid.as_int())); });
     for (const auto& [body, waited, outcome] : cases) {
         ReplyDispatcher::http_response_handle(200, body, waited, 101);
         EXPECT_EQ(happened(), outcome) << body;
     }
 }
 
-TEST_F(Replies, AGameLoginWithoutThePlayerFails) {
+TEST_F(Replies, AGameLoginWithoutTheProfileFailsAndWithoutThePlayerKeepsHers) {
     watch(reply_name(902));
-    for (const char* content : {"-1", "{}", R"({"show": {}})", R"({"player": {}, "show": null})"}) {
+    for (const char* content : {"-1", "{}", R"({"player": {}})", R"({"player": {}, "show": null})"}) {
         reply(902, content);
         EXPECT_EQ(happened(), kGaveUp) << content;
     }
-    reply(902, R"({"player": {}, "show": {"nickname": "小薇"}})");
+    reply(902, R"({"player": {"coin": 7}, "show": {"nickname": "小薇"}})");
     EXPECT_EQ(happened(), Texts{reply_name(902)});
-    EXPECT_EQ(store->getShow()->nickname(), "小薇");
+    // Every step runs, the player's with nothing, which leaves her record as it was.
+    reply(902, R"({"show": {"nickname": "小華"}, "notif": "早安"})");
+    EXPECT_EQ(happened(), Texts{reply_name(902)});
+    EXPECT_EQ(store->getShow()->nickname(), "小華");
+    EXPECT_EQ(store->getPlayer()->coin, 7);
+    EXPECT_EQ(store->getNotif(), "早安");
 }
 
 TEST_F(Replies, ASessionThatWouldBendTheUrlOrHasNoAddressIsRefused) {
@@ -157,7 +168,7 @@ TEST_F(Replies, TheMysteryUnlockFollowsOnlyAResultThatNamesIt) {
     EXPECT_FALSE(store->getNeedShowUnlockMystery());
 }
 
-TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
+TEST_F(Replies, TheNewsPollRunsOnceAMinuteForTheRestOfTheProcess) {
     // Notes the command of each request, and answers none.
     struct NotingHttp : Http {
         explicit NotingHttp(Texts& into) : events(into) {}
@@ -176,9 +187,15 @@ TEST_F(Replies, TheNewsPollRunsOnceAMinuteUntilTheSessionEnds) {
     EXPECT_THAT(happened(), IsEmpty());
     pass(5, 1);
     EXPECT_THAT(happened(), ElementsAre("post 910"));
-    reply(910, "null", 11000);
-    pass(200, 1);
+    // Neither the watchdog's return to a login scene nor the server's end of the session stops it.
+    store->relogin();
     EXPECT_THAT(happened(), ElementsAre("end wait", "aggregator login"));
+    pass(60, 1);
+    EXPECT_THAT(happened(), ElementsAre("post 910"));
+    reply(910, "null", 11000);
+    EXPECT_THAT(happened(), ElementsAre("end wait", "aggregator login"));
+    pass(60, 1);
+    EXPECT_THAT(happened(), ElementsAre("post 910"));
 }
 
 TEST_F(Replies, TheSecretaryFollowsTheNews) {

@@ -200,8 +200,8 @@ TEST_F(Requests, EachCommandHasItsServerAndItsBody) {
 TEST_F(Requests, EndAsTheirReplySays) {
     const std::tuple<const char*, unsigned, Texts> cases[] = {
         {R"({"code":0,"cid":999})", 200, {"HTTP_FINISHED_999"}},
-        // A success that names another command is applied as that one, and the request sent is given up.
-        {R"({"code":0,"cid":101})", 200, {"HTTP_FINISHED_101", kGaveUp[0], kGaveUp[1]}},
+        // A success that names another command is applied as that one, and the wait of the request sent ends.
+        {R"({"code":0,"cid":101})", 200, {"HTTP_FINISHED_101", "end wait"}},
         // Leaving for a login scene ends the wait first, so that the overlay does not follow her there.
         {R"({"code":11000})", 200, {"end wait", "aggregator login"}},
         {"", 500, {"end wait", "account login"}},

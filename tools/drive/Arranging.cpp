@@ -51,7 +51,9 @@ void fail_request(Rig& rig, Words& words) {
     if (how == "status") return rig.wire().intercept(cid, {words.empty() ? 500 : words.integer()});
     if (how != "error") fail("a request fails by error, drop or status");
     const int code = words.at_number() ? words.integer() : kRefusalCode;
-    rig.wire().intercept(cid, envelope(cid, code, vardel::write_json(words.empty() ? "測試錯誤" : words.rest())));
+    const std::string text = words.empty() ? "測試錯誤" : words.rest();
+    // JSON goes as it is, so that a content of another kind than text can be tried.
+    rig.wire().intercept(cid, envelope(cid, code, vardel::JsonValue::parse(text) ? text : vardel::write_json(text)));
 }
 
 void reply(Rig& rig, Words& words) {
