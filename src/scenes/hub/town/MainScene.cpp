@@ -685,8 +685,7 @@ void MainScene::moneyUpdateStatus(float) {
     if (status == PaymentBridge::kFailed && ConfigManager::Inst()->can == kDiamondChannel) {
         // On this channel the word reads 2 after a failed payment: confirming it would credit diamonds never paid for.
         JNIController::setSmsStatus(0);
-        cancel(&MainScene::moneyUpdateStatus);
-        return PaymentBridge::forget_failed_order(nullptr);
+        return cancel(&MainScene::moneyUpdateStatus);
     }
     if (status >= 1 && status <= 7) {
         JNIController::setSmsStatus(0);
