@@ -192,6 +192,19 @@ TEST_F(Shop, ABoughtCardShowsItsDaysAndClaimsOncePerDay) {
     EXPECT_THAT(sent_cids(), IsEmpty());
 }
 
+TEST_F(Shop, TheOpenCardsSettleTheCardBoughtWithMoney) {
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    settings().set(setting::kOrderId173, "order-9");
+    Loading2::Inst()->show_loading();
+    watch(notify::kUpdataMoney);
+    reply(173, R"({"purchase": {"cards": {"1": {"left": 0, "status": 0}, "2": {"left": 30, "status": 1}}}})");
+    EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
+    EXPECT_EQ(settings().get_string(setting::kOrderId173), "");
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    cards->remove();
+}
+
 TEST_F(Shop, AnExchangeIsRefusedAtItsLimitAndOnAFullBar) {
     const struct {
         int done, energy;
