@@ -11,8 +11,9 @@ PopupLayer::PopupLayer() {
 
 void PopupLayer::on_enter() {
     // Put on a main screen without a depth, the pop-up would sit under the chat bar, which would then take the taps
-    // near the bottom of the screen; it goes over the bar and the chat panel, and stays under the tutorial.
-    if (dynamic_cast<BaseScene*>(parent()) && z() <= BaseScene::kChatPanelDepth) set_z(BaseScene::kChatPanelDepth + 1);
+    // near the bottom of the screen; it goes over the bar and the chat panel, and stays under the tutorial. A depth
+    // that its screen gives it stands.
+    if (dynamic_cast<BaseScene*>(parent()) && z() == 0) set_z(BaseScene::kChatPanelDepth + 1);
     ready_ = false;
     back_key.arm(*this, ready_delay_);
     after(ready_delay_, "popup_ready", [this] { ready_ = true; });

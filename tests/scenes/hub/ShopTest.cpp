@@ -3,11 +3,13 @@
 #include "core/Notifications.h"
 #include "core/SettingKeys.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "scenes/hub/shop/CoinExchangePanel.h"
 #include "scenes/hub/shop/EnergyBuyPanel.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "scenes/hub/shop/PurchasePanel.h"
+#include "scenes/hub/town/MainScene.h"
 
 namespace vardel {
 namespace {
@@ -57,32 +59,65 @@ TEST(PayRoutes, TheChannelTheLoginAndTheSwitchChooseTheRoute) {
     }
 }
 
-TEST_F(Shop, APaidOrderIsConfirmedOnceEvenWhenTheShopHasClosed) {
+TEST_F(Shop, APaidOrderIsConfirmedAndReportedOnceEvenWhenTheShopHasClosed) {
+    Texts charges;
+    engine::set_log_sink([&charges](engine::LogLevel, std::string_view line) {
+        if (line.starts_with("analytics: charge-success")) charges.emplace_back(line);
+    });
+    scene->add(MainScene::create());
+    pass(1.1f);
+    sent();
+    java_calls.clear();
     PurchasePanel* shop = open_shop();
     bar(shop, 2)->activate();
-    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 2"));
     EXPECT_EQ(phone->words["ProductId"].as_string(), "vardel_2");
-    // A second tap while the first is paid would hand over another product.
+    // While the order is asked for, a tap asks for another product's.
     bar(shop, 1)->activate();
-    EXPECT_EQ(phone->words["PayId"].as_int(), 2);
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 2", "isCreatPay 1"));
+    EXPECT_EQ(phone->words["PayId"].as_int(), 1);
 
     phone->words["CreatSmsStatus"] = PaymentBridge::kSucceeded;
     phone->words["CpOrderId"] = "order-1";
     pass(1.05f);
-    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 2", "isGamePay 2"));
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 2", "isCreatPay 1", "isGamePay 1"));
     EXPECT_EQ(settings().get_string(setting::kOrderId171), "order-1");
+    // Once it is paid for, a tap would pay for another product under the pay id that is confirmed.
+    bar(shop, 2)->activate();
+    EXPECT_EQ(phone->words["PayId"].as_int(), 1);
+    EXPECT_EQ(java_calls.size(), 3u);
 
     shop->close();
     phone->words["SmsStatus"] = PaymentBridge::kSucceeded;
     pass(2);
-    EXPECT_THAT(sent(), ElementsAre(testing::HasSubstr(R"("id":"vardel_2")")));
+    EXPECT_THAT(sent(), ElementsAre(testing::HasSubstr(R"("id":"vardel_1")")));
     pass(3);
     EXPECT_THAT(sent(), IsEmpty());
     watch(notify::kUpdataMoney);
     reply(171, R"({"player": {"diam": 470}})");
     EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
+    EXPECT_THAT(charges, ElementsAre("analytics: charge-success order-1"));
     EXPECT_EQ(settings().get_string(setting::kOrderId171), "");
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
     EXPECT_FALSE(PaymentBridge::Inst()->is_busy());
+    engine::set_log_sink({});
+}
+
+TEST_F(Shop, TheOpenShopSettlesEveryConfirmationWhateverTheLogin) {
+    for (int login : {0, 1, 3}) {
+        SCOPED_TRACE(login);
+        ConfigManager::Inst()->baiOrYijie = login;
+        PurchasePanel* shop = open_shop();
+        settings().set(setting::kOrderId171, "order-2");
+        phone->words["CpOrderId"] = "order-2";
+        Loading2::Inst()->show_loading();
+        watch(notify::kUpdataMoney);
+        // As the hub's poll sends it, with no purchase of the shop's under way.
+        reply(171, R"({"player": {"diam": 470}})");
+        EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
+        EXPECT_EQ(settings().get_string(setting::kOrderId171), "");
+        EXPECT_FALSE(Loading2::Inst()->is_waiting());
+        shop->remove();
+    }
 }
 
 TEST_F(Shop, AFailedStepForgetsTheOrderAndCreditsNothing) {
@@ -155,6 +190,19 @@ TEST_F(Shop, ABoughtCardShowsItsDaysAndClaimsOncePerDay) {
     EXPECT_TRUE(cards->claim_button(1)->has_action(MonthCardLayer::kPulseTag));
     cards->goldLingquCallback();
     EXPECT_THAT(sent_cids(), IsEmpty());
+}
+
+TEST_F(Shop, TheOpenCardsSettleTheCardBoughtWithMoney) {
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    settings().set(setting::kOrderId173, "order-9");
+    Loading2::Inst()->show_loading();
+    watch(notify::kUpdataMoney);
+    reply(173, R"({"purchase": {"cards": {"1": {"left": 0, "status": 0}, "2": {"left": 30, "status": 1}}}})");
+    EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
+    EXPECT_EQ(settings().get_string(setting::kOrderId173), "");
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    cards->remove();
 }
 
 TEST_F(Shop, AnExchangeIsRefusedAtItsLimitAndOnAFullBar) {

@@ -3,6 +3,7 @@
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "core/SettingKeys.h"
+#include "scenes/hub/shop/MonthCardLayer.h"
 #include "scenes/hub/shop/PaymentBridge.h"
 #include "scenes/hub/town/MainScene.h"
 
@@ -205,6 +206,23 @@ TEST_F(Town, TheSideMenuStartsHiddenAtTheWardrobeStepAndTheBellBringsItDown) {
     store().getClothes()->initialised = false;
     hub->huanzhuangCallBack();
     EXPECT_THAT(happened(), ElementsAre(notify::kCloseSwallowEnabled));
+}
+
+TEST_F(Town, TheMonthCardsKeepTheDepthTheHubGivesThemAndTakeTheTapsOverTheChatBar) {
+    MainScene* hub = open();
+    hub->monthCallBack();
+    frames(1);
+    const auto cards_of = [hub]() -> MonthCardLayer* {
+        for (const auto& child : hub->children()) {
+            if (auto* cards = dynamic_cast<MonthCardLayer*>(child.get())) return cards;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(cards_of());
+    EXPECT_EQ(cards_of()->z(), MainScene::kMonthCardDepth);
+    // Where the chat bar lies, outside the cards' frame: the cards close.
+    tap({320, 40});
+    EXPECT_FALSE(cards_of());
 }
 
 TEST_F(Town, TheFigureIsDrawnOnlyIntoAContainerAndFollowsTheTiltWithinReach) {

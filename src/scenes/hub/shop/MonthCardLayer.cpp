@@ -7,8 +7,10 @@
 #include "core/DisplayManager.h"
 #include "core/JNIController.h"
 #include "core/Notifications.h"
+#include "core/SettingKeys.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
@@ -192,7 +194,7 @@ void MonthCardLayer::moneyButtonCallBack() {
     }
     if (route != PayRoute::Bridge && route != PayRoute::Channel) return;
     auto* bridge = PaymentBridge::Inst();
-    if (bridge->is_busy() || (route == PayRoute::Channel && JNIController::getSmsStatus() != 0)) return;
+    if (!bridge->takes_taps() || (route == PayRoute::Channel && JNIController::getSmsStatus() != 0)) return;
     JNIController::setChannelId(config->can);
     JNIController::setGoldStatus(0);
     JNIController::setPlayerName(store->getShow()->nickname());
@@ -268,8 +270,12 @@ void MonthCardLayer::_157Callback(const Value& rewards) {
 }
 
 void MonthCardLayer::_173CallBack() {
-    // The payment bridge settles the order; the cards are not drawn again.
+    // The cards are not drawn again.
     Loading2::Inst()->remove();
+    settings().set(setting::kOrderId173, "");
+    settings().flush();
+    DataManager::Inst()->onChargeSuccess(JNIController::getCpOrderId());
+    post(notify::kUpdataMoney);
 }
 
 void MonthCardLayer::iOS_vardel9_buy(const Value& rewards) {

@@ -45,7 +45,7 @@ const char* PaymentBridge::order_key() const {
 }
 
 void PaymentBridge::start(PaidGoods goods, Node* panel) {
-    if (is_busy()) return;
+    if (!takes_taps()) return;
     goods_ = goods;
     panel_ = panel;
     step_ = Step::CreatingOrder;
@@ -105,9 +105,13 @@ void PaymentBridge::updatePay(float) {
 
 void PaymentBridge::send_confirmation() {
     Loading2::Inst()->show_loading();
-    ++confirmations_out_;
-    observe(reply_name(171), [this] { on_confirmed(setting::kOrderId171); });
-    observe(reply_name(173), [this] { on_confirmed(setting::kOrderId173); });
+    // The panel and the hub settle the order on the reply; once the panel has closed, this only ends the wait, which
+    // nothing on a screen without them would.
+    const int cid = goods_ == PaidGoods::Diamonds ? 171 : 173;
+    observe(reply_name(cid), [this, cid] {
+        Loading2::Inst()->remove();
+        stop_observing(reply_name(cid));
+    });
     if (goods_ == PaidGoods::Diamonds) {
         send171();
     } else {
@@ -124,19 +128,6 @@ void PaymentBridge::send171() {
 void PaymentBridge::send173(float) {
     // The month card is known by the request itself; no pay id goes with it.
     NetManager::Inst()->monthly_purchase_immediately_173();
-}
-
-void PaymentBridge::on_confirmed(const char* order_key) {
-    Loading2::Inst()->remove();
-    settings().set(order_key, "");
-    settings().flush();
-    DataManager::Inst()->onChargeSuccess(JNIController::getCpOrderId());
-    post(notify::kUpdataMoney);
-    if (--confirmations_out_ <= 0) {
-        confirmations_out_ = 0;
-        stop_observing(reply_name(171));
-        stop_observing(reply_name(173));
-    }
 }
 
 void PaymentBridge::fail() {

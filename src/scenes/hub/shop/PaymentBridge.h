@@ -28,6 +28,9 @@ enum class PayRoute {
 PayRoute pay_route(int can, int login_kind, int open_pay);
 
 /// The Java part's two status words read 1 when a step succeeded and 2 when it failed; anything else means "not yet".
+///
+/// It outlives the panel that started it: a payment that the Java part finishes after the panel closed would
+/// otherwise stay unconfirmed until a hub is built again, and be lost if the game ends first.
 class PaymentBridge : public Owner {
 public:
     static constexpr int kSucceeded = 1;
@@ -36,9 +39,11 @@ public:
 
     static PaymentBridge* Inst();
 
-    /// From the tap that starts a purchase until its confirmation is sent. A tap meanwhile would hand over another
-    /// product and have the wrong one confirmed, so the panels ignore it.
+    /// From the tap that starts a purchase until its confirmation is sent.
     bool is_busy() const { return step_ != Step::Idle; }
+    /// A tap while an order is asked for asks again for the product tapped last; once an order is paid for, a tap
+    /// would have the Java part pay another product under the pay id that the confirmation reads.
+    bool takes_taps() const { return step_ == Step::Idle || step_ == Step::CreatingOrder; }
 
     /// The product has been handed over: asks for an order, then for the payment, polling each step every second.
     /// A failure is told on the parent of `panel` while it is there.
@@ -58,14 +63,12 @@ private:
     /// The two confirmations: the diamonds of the pay id, or the month card.
     void send171();
     void send173(float);
-    void on_confirmed(const char* order_key);
     void fail();
     const char* order_key() const;
 
     Step step_ = Step::Idle;
     PaidGoods goods_ = PaidGoods::Diamonds;
     Weak<Node> panel_;
-    int confirmations_out_ = 0;
 };
 
 }  // namespace vardel

@@ -7,8 +7,10 @@
 #include "core/DisplayManager.h"
 #include "core/JNIController.h"
 #include "core/Notifications.h"
+#include "core/SettingKeys.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -87,7 +89,8 @@ void PurchasePanel::on_enter() {
         default:
             break;
     }
-    // The confirmation of a paid order is the payment bridge's; this one only looks after the wait overlay.
+    // Whoever sent it: the bridge, or the hub's poll while the shop is open over it.
+    Waiting::on_reply(*this, 171, [this] { _171CallBack(); });
     init_content();
 }
 
@@ -159,17 +162,25 @@ void PurchasePanel::on_bar_clicked(const ProductItem& product, int pay_id) {
             NetManager::Inst()->verify_order_iOS_107("", product.id);
             break;
         case PayRoute::Bridge:
-            if (bridge->is_busy()) break;
+            if (!bridge->takes_taps()) break;
             hand_over(product, pay_id);
             bridge->start(PaidGoods::Diamonds, this);
             break;
         case PayRoute::Channel:
-            // A payment that the hub has not confirmed yet still holds the pay id.
+            // Refused until the hub confirms the last payment: a second one would take its pay id, and the one
+            // confirmation would credit only one of the two.
             if (bridge->is_busy() || JNIController::getSmsStatus() != 0) break;
             hand_over(product, pay_id);
             JNIController::isGamePay(pay_id);
             break;
     }
+}
+
+void PurchasePanel::_171CallBack() {
+    settings().set(setting::kOrderId171, "");
+    settings().flush();
+    DataManager::Inst()->onChargeSuccess(JNIController::getCpOrderId());
+    post(notify::kUpdataMoney);
 }
 
 void PurchasePanel::nc_verify_iOS_107() {

@@ -28,6 +28,7 @@ public:
     void on_bar_clicked(const ProductItem& product, int pay_id);
 
     // Replies.
+    void _171CallBack();
     void nc_verify_iOS_107();
     void nc_verify_android_105();
 

@@ -155,11 +155,7 @@ void MainScene::creat_guideBool() {
             clear(33, 42);
             break;
         case 7:
-            // Her free dressing ended when she left the wardrobe by quitting the game: the hub goes on with the
-            // next step, as the wardrobe's own back button would have, and sends it with that step's tap.
             clear(43, 52);
-            player->setGuide(8);
-            clear(53, 62);
             break;
         case 8:
             clear(53, 62);
@@ -484,7 +480,8 @@ void MainScene::all_mail_callback_700() {
 
 void MainScene::huanzhuangCallBack() {
     if (!tapped("点击换装")) return;
-    // The tutorial let this tap through: it has reached its control, even while the wardrobe's list is still asked for.
+    // Told at once, not when the wardrobe opens: a list that comes late would have the tutorial offer this tap again,
+    // and the wardrobe would then open with its own part of the tutorial not started.
     if (store().current_guide_step() == 6) post(notify::kCloseSwallowEnabled);
     if (store().getClothes()->initialised) return _huanzhuangCallBack();
     overlay().show_loading();
@@ -685,8 +682,7 @@ void MainScene::moneyUpdateStatus(float) {
     if (status == PaymentBridge::kFailed && ConfigManager::Inst()->can == kDiamondChannel) {
         // On this channel the word reads 2 after a failed payment: confirming it would credit diamonds never paid for.
         JNIController::setSmsStatus(0);
-        cancel(&MainScene::moneyUpdateStatus);
-        return PaymentBridge::forget_failed_order(nullptr);
+        return cancel(&MainScene::moneyUpdateStatus);
     }
     if (status >= 1 && status <= 7) {
         JNIController::setSmsStatus(0);
