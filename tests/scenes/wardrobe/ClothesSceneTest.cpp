@@ -170,28 +170,44 @@ TEST_F(Wardrobe, TheMakeUpTabZoomsOnTheFaceOnceAndBack) {
     EXPECT_NEAR(scene.figure()->position().y, 0.f, 0.5f);
 }
 
-TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
+TEST_F(Wardrobe, EveryTakingOfTheDiamondAndFragmentSumsCountsForTheBuyingTask) {
     store->setTaskGameBool6(true);
     store->setTaskTempID(7);
     ClothesScene& scene = open(2);
+    EXPECT_EQ(store->getTaskGameIndex6(), 0) << "she wears only her own clothes";
     try_first_card();  // A diamond top that she does not own.
     ASSERT_EQ(working()[3].as_int(), 31011);
-    scene.creat_money();
-    scene.creat_money();
-    EXPECT_EQ(store->getTaskGameIndex6(), 0) << "trying on buys nothing";
+    EXPECT_EQ(store->getTaskGameIndex6(), 1) << "the price display took the diamond sum once";
 
-    scene.buyCallBack();
-    ASSERT_EQ(cids(), std::vector{403});
-    store->getClothes()->update_clothes(json("[31011]"));
-    post(reply_name(403));
-    EXPECT_EQ(store->getTaskGameIndex6(), 1);
-
+    // Trying it on and going back is enough.
     scene.backCallBack();
-    ASSERT_EQ(cids(), (std::vector{403, 605}));
+    ASSERT_EQ(cids(), std::vector{605});
     EXPECT_NE(http->sent.back().body.find(R"("flag":1)"), std::string::npos) << http->sent.back().body;
     post(reply_name(605));
     EXPECT_TRUE(store->getTaskGameBool6()) << "the next task dialogue clears it";
+}
+
+TEST_F(Wardrobe, TheClothesBoughtCountRisesPerItemFoundUpToFiveAndNotForCoins) {
+    ClothesScene& scene = open(2);
+    OutfitDictionary& suit = store->getClothes()->MyClothesTemp();
+    suit.set(2, 21002);  // For coins.
+    EXPECT_EQ(scene.haveEnoughCoin(), 240);
+    EXPECT_EQ(store->getTaskGameIndex6(), 0);
+
+    suit.set(2, 21008);  // For fragments, beside a top for diamonds.
+    suit.set(3, 31011);
+    EXPECT_EQ(scene.haveEnoughGold(), 10);
     EXPECT_EQ(store->getTaskGameIndex6(), 1);
+    EXPECT_EQ(scene.haveEnoughDebris(), 40);
+    EXPECT_EQ(store->getTaskGameIndex6(), 2);
+    EXPECT_EQ(scene.haveEnoughCoin(), 0);
+    EXPECT_EQ(store->getTaskGameIndex6(), 2);
+    scene.creat_money();
+    EXPECT_EQ(store->getTaskGameIndex6(), 4) << "every redraw of the prices";
+    EXPECT_EQ(scene.haveEnoughGold(), 10);
+    EXPECT_EQ(store->getTaskGameIndex6(), 5);
+    scene.creat_money();
+    EXPECT_EQ(store->getTaskGameIndex6(), 5);
 }
 
 TEST_F(Wardrobe, ASavePressStaysOffUntilTheNextTapInTheList) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace vardel::wardrobe {
 namespace {
@@ -160,17 +161,27 @@ TEST_F(Rules, ChecksTheOutfitBeforeAStart) {
 }
 
 TEST_F(Rules, SendsBackWhatCannotBeBought) {
-    EXPECT_TRUE(must_send_back(find(80003), 8, 2, owned, 0, 0)) << "above her phase";
-    EXPECT_FALSE(must_send_back(find(80003), 8, 3, owned, 0, 0));
-    EXPECT_TRUE(must_send_back(find(40003), 4, 5, owned, 0, 0)) << "never sold";
-    EXPECT_TRUE(must_send_back(find(40001), 4, 1, owned, 30, 70)) << "fragments short of the sum";
-    EXPECT_FALSE(must_send_back(find(40001), 4, 1, owned, 70, 70));
+    // The fragment sum, and how often it was taken: taking it counts clothes for the buying task.
+    int taken = 0;
+    const auto sum = [&](int fragments) -> std::function<int()> {
+        return [&taken, fragments] {
+            ++taken;
+            return fragments;
+        };
+    };
+    EXPECT_TRUE(must_send_back(find(80003), 8, 2, owned, 0, sum(0))) << "above her phase";
+    EXPECT_FALSE(must_send_back(find(80003), 8, 3, owned, 0, sum(0)));
+    EXPECT_TRUE(must_send_back(find(40003), 4, 5, owned, 0, sum(0))) << "never sold";
+    EXPECT_TRUE(must_send_back(find(40001), 4, 1, owned, 30, sum(70))) << "fragments short of the sum";
+    EXPECT_FALSE(must_send_back(find(40001), 4, 1, owned, 70, sum(70)));
+    EXPECT_EQ(taken, 2) << "only for the fragment item";
 
     ClothesComp has_all;
     has_all.init_with_json(JsonValue(Value::dict({{"4", Value::array({40001, 40003})}, {"8", Value::array({80003})}})));
-    EXPECT_FALSE(must_send_back(find(40003), 4, 1, has_all, 0, 0)) << "owned, though never sold";
-    EXPECT_FALSE(must_send_back(find(40001), 4, 1, has_all, 0, 70)) << "owned, so not paid for";
-    EXPECT_TRUE(must_send_back(find(80003), 8, 1, has_all, 0, 0)) << "owned but above her phase";
+    EXPECT_FALSE(must_send_back(find(40003), 4, 1, has_all, 0, sum(0))) << "owned, though never sold";
+    EXPECT_FALSE(must_send_back(find(40001), 4, 1, has_all, 0, sum(70))) << "owned, so not paid for";
+    EXPECT_TRUE(must_send_back(find(80003), 8, 1, has_all, 0, sum(0))) << "owned but above her phase";
+    EXPECT_EQ(taken, 2) << "not for one that she owns";
 }
 
 }  // namespace
