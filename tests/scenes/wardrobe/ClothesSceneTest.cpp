@@ -20,6 +20,7 @@
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/wardrobe/ClothesTableView.h"
@@ -335,6 +336,36 @@ TEST_F(Wardrobe, TheTaskReplysGarmentIsReadOnlyAsText) {
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->clothes_reward(), c.garment) << c.clothes.as_string();
     }
+}
+
+// The result replies' numbers are integers and "levelup" a flag, read as the reply's own members: a text there counts
+// for nothing.
+TEST_F(Wardrobe, TheResultRepliesReadTheirNumbersOnlyAsNumbers) {
+    std::vector<std::string> lines;
+    set_log_sink([&](LogLevel, std::string_view line) {
+        if (line.find("rated") != std::string_view::npos) lines.emplace_back(line);
+    });
+    const auto reply = [](Value rating, Value coin, Value energy, Value levelup) {
+        return Value::dict({{"rating", std::move(rating)},
+                            {"coin", std::move(coin)},
+                            {"energy", std::move(energy)},
+                            {"levelup", std::move(levelup)}});
+    };
+    open(1).Http_Finished_603(reply(5, 100, 9, true));
+    frames(60);
+    open(1).Http_Finished_603(reply("5", "100", "9", "true"));
+    frames(60);
+    open(3).after_commit_mystery_613(reply(4, 30, 2, Value()));
+    frames(60);
+    open(3).after_commit_mystery_613(reply("4", "30", "2", Value()));
+    frames(60);
+    set_log_sink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "task rated 5 stars: 100 coins, 9 energy, clothes , level up true",
+                         "task rated 0 stars: 0 coins, 0 energy, clothes , level up false",
+                         "mystery rated 4 stars: 30 coins, 2 energy",
+                         "mystery rated 0 stars: 0 coins, 0 energy",
+                     }));
 }
 
 /// The node that shows this picture, searched from the given node down.

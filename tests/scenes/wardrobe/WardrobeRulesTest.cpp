@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace vardel::wardrobe {
 namespace {
@@ -133,6 +135,47 @@ TEST_F(Rules, SumsOnlyWhatASaveWouldBuy) {
     strip(suit);
     EXPECT_FALSE(wears_anything(suit));
     EXPECT_EQ(suit, outfit::bare());
+}
+
+TEST_F(Rules, ACatalogueValueThatIsNotATextCountsForNothing) {
+    // As the figure's drawing reads it: a number where the catalogue has texts is 0, whatever it holds.
+    const auto numbered = [](Value record, const char* key, Value number) {
+        record.set(key, std::move(number));
+        return record;
+    };
+    catalogue.edit(8).push(numbered(item(80006, 1, 0), "cost", 5));
+    catalogue.edit(8).push(numbered(item(80007, 1, 5), "sale", 1));
+    catalogue.edit(8).push(numbered(item(80008, 1, 5), "id", 80008));
+    catalogue.edit(3).push(numbered(item(30004, 1, 5), "sub_part", kDress));
+    catalogue.edit(2).push(numbered(item(20002, 1, 5), "phase", 9));
+    catalogue.edit(2).push(numbered(item(20003, 1, 5), "type", 10));
+
+    const auto listed = [&](int part) {
+        std::vector<int> ids;
+        const Value list = listed_items(catalogue, part, owned);
+        for (const Value& record : list.items()) ids.push_back(item_int(record, "id"));
+        return ids;
+    };
+    EXPECT_EQ(listed(8), (std::vector{80002, 80003, 80006, 0})) << "80007 is not on sale, and 80008 has no id";
+
+    OutfitDictionary worn = outfit::bare();
+    worn.set(8, 80006);
+    EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0);
+    worn.set(8, 80008);
+    EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0) << "no item has that id";
+
+    wear({40001});
+    tap_item(suit, find(30004), catalogue);
+    EXPECT_EQ(suit[4].as_int(), 40001) << "not a dress";
+    OutfitDictionary top_only = outfit::bare();
+    top_only.set(3, 30004);
+    top_only.set(6, 60001);
+    EXPECT_EQ(check_start(top_only, catalogue).problem, "餵餵餵~!妳是不是忘記穿褲子了") << "a plain top wants trousers";
+
+    EXPECT_FALSE(must_send_back(find(20002), 2, 1, owned, 0, [] { return 0; })) << "no phase";
+    EXPECT_FALSE(must_send_back(find(20003), 2, 1, owned, 0, [] { return 0; })) << "no type";
+    EXPECT_EQ(item_text(find(20003), "type"), "");
+    EXPECT_EQ(item_text(find(20002), "cost"), "5");
 }
 
 TEST_F(Rules, ChecksTheOutfitBeforeAStart) {
