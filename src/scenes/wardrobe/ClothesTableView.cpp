@@ -118,7 +118,8 @@ void ClothesTableView::clothesUpdateTableCell() {
 
 void ClothesTableView::clothesCallback() {
     if (list_items().empty()) return;
-    // The tutorial points at a garment to put on; taking off one that she already wears would leave it waiting.
+    // A worn garment stays on: taken off, the tutorial's start would be refused for ever, its overlay keeping her
+    // from putting it back.
     if (wardrobe::is_worn(DataManager::Inst()->getClothes()->MyClothesTemp(), list_items()[0])) return;
     tap_card(0, true);
 }
