@@ -368,36 +368,26 @@ TEST_F(Wardrobe, TheResultRepliesReadTheirNumbersOnlyAsNumbers) {
                      }));
 }
 
-/// The node that shows this picture, searched from the given node down.
-const Node* shown_picture(const Node& from, const std::string& ending) {
-    if (from.shown_picture().ends_with(ending)) return &from;
-    for (const auto& child : from.children()) {
-        if (const Node* found = shown_picture(*child, ending)) return found;
-    }
-    return nullptr;
-}
-
-/// The strip-all bubble's right edge, and the left edge of the coat tab's caption beside it.
-std::pair<float, float> hint_and_caption(ClothesScene& scene) {
+/// The strip-all bubble, shown now.
+const Node* strip_hint(ClothesScene& scene) {
     scene.randomHint(0);
     const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
-    const Node* coat = shown_picture(scene, "gj_waitao.png");
-    EXPECT_TRUE(text && coat);
-    if (!text || !coat) return {0, 0};
-    // The tab pictures centre a caption of two 15-point characters.
-    const float caption_left = coat->stage_bounds().centre().x - 15;
-    const float bubble_right = std::max(text->stage_bounds().right(), text->parent()->stage_bounds().right());
-    return {bubble_right, caption_left};
+    return text ? text->parent() : nullptr;
 }
 
-TEST_F(Wardrobe, TheStripHintStandsAtItsPlaceWhereItClearsTheTabCaptions) {
-    ClothesScene& scene = open(2);
-    const auto [bubble_right, caption_left] = hint_and_caption(scene);
-    EXPECT_LE(bubble_right, caption_left);
-    const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
-    ASSERT_NE(text, nullptr);
-    EXPECT_NEAR(text->parent()->stage_bounds().centre().x, 0.6f * 852, 0.5f);
-    EXPECT_NEAR(text->parent()->stage_bounds().centre().y, 0.75f * 1136, 0.5f);
+/// It stands at its place on every width, over the part tabs and the item panel, which it covers while it shows.
+void expect_hint_at_its_place(ClothesScene& scene, Size screen) {
+    const Node* bubble = strip_hint(scene);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NEAR(bubble->stage_bounds().centre().x, 0.6f * screen.width, 0.5f);
+    EXPECT_NEAR(bubble->stage_bounds().centre().y, 0.75f * screen.height, 0.5f);
+    EXPECT_NEAR(bubble->stage_bounds().height, 70, 0.5f);
+    EXPECT_EQ(bubble->parent(), &scene);
+    EXPECT_EQ(bubble->z(), 99);
+}
+
+TEST_F(Wardrobe, TheStripHintStandsAtItsPlace) {
+    expect_hint_at_its_place(open(2), {852, 1136});
 }
 
 class NarrowWardrobe : public Wardrobe {
@@ -405,11 +395,8 @@ protected:
     static void SetUpTestSuite() { set_up_at({640, 1136}); }
 };
 
-TEST_F(NarrowWardrobe, TheStripHintStopsShortOfTheTabCaptions) {
-    ClothesScene& scene = open(2);
-    const auto [bubble_right, caption_left] = hint_and_caption(scene);
-    EXPECT_LE(bubble_right, caption_left);
-    EXPECT_GT(bubble_right, caption_left - 10) << "it moves no further than the captions need";
+TEST_F(NarrowWardrobe, TheStripHintStandsAtItsPlaceToo) {
+    expect_hint_at_its_place(open(2), {640, 1136});
 }
 
 }  // namespace
