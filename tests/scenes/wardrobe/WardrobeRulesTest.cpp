@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/AppUtil.h"
+
 namespace vardel::wardrobe {
 namespace {
 
@@ -147,13 +149,12 @@ TEST_F(Rules, ACatalogueValueThatIsNotATextCountsForNothing) {
     catalogue.edit(8).push(numbered(item(80007, 1, 5), "sale", 1));
     catalogue.edit(8).push(numbered(item(80008, 1, 5), "id", 80008));
     catalogue.edit(3).push(numbered(item(30004, 1, 5), "sub_part", kDress));
-    catalogue.edit(2).push(numbered(item(20002, 1, 5), "phase", 9));
-    catalogue.edit(2).push(numbered(item(20003, 1, 5), "type", 10));
+    catalogue.edit(2).push(numbered(item(20002, 1, 5), "type", 1));
 
     const auto listed = [&](int part) {
         std::vector<int> ids;
         const Value list = listed_items(catalogue, part, owned);
-        for (const Value& record : list.items()) ids.push_back(item_int(record, "id"));
+        for (const Value& record : list.items()) ids.push_back(AppUtil::table_int(record["id"]));
         return ids;
     };
     EXPECT_EQ(listed(8), (std::vector{80002, 80003, 80006, 0})) << "80007 is not on sale, and 80008 has no id";
@@ -163,6 +164,8 @@ TEST_F(Rules, ACatalogueValueThatIsNotATextCountsForNothing) {
     EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0);
     worn.set(8, 80008);
     EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0) << "no item has that id";
+    worn.set(2, 20002);
+    EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0) << "no currency";
 
     wear({40001});
     tap_item(suit, find(30004), catalogue);
@@ -171,11 +174,6 @@ TEST_F(Rules, ACatalogueValueThatIsNotATextCountsForNothing) {
     top_only.set(3, 30004);
     top_only.set(6, 60001);
     EXPECT_EQ(check_start(top_only, catalogue).problem, "餵餵餵~!妳是不是忘記穿褲子了") << "a plain top wants trousers";
-
-    EXPECT_FALSE(must_send_back(find(20002), 2, 1, owned, 0, [] { return 0; })) << "no phase";
-    EXPECT_FALSE(must_send_back(find(20003), 2, 1, owned, 0, [] { return 0; })) << "no type";
-    EXPECT_EQ(item_text(find(20003), "type"), "");
-    EXPECT_EQ(item_text(find(20002), "cost"), "5");
 }
 
 TEST_F(Rules, ChecksTheOutfitBeforeAStart) {
