@@ -201,28 +201,6 @@ std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionar
     return payable;
 }
 
-Prices price_sums(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned) {
-    Prices sums;
-    for_each_worn_on_sale(catalogue, suit, [&](const Value& item, int part) {
-        if (owned.is_owned(part, id_of(item))) return;
-        const int cost = item_int(item, "cost");
-        switch (static_cast<Currency>(item_int(item, "type"))) {
-            case Currency::Coin:
-                sums.coin += cost;
-                break;
-            case Currency::Diamond:
-                sums.diamond += cost;
-                break;
-            case Currency::Fragment:
-                sums.fragment += cost;
-                break;
-            case Currency::NotSold:
-                break;
-        }
-    });
-    return sums;
-}
-
 int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency) {
     int sum = 0;
     for (const Payable& item : payable_items(catalogue, suit, owned, currency)) sum += item.cost;

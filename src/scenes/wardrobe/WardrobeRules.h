@@ -58,11 +58,6 @@ struct Payable {
 };
 std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned,
                                    Currency currency);
-/// The three sums in one walk.
-struct Prices {
-    int coin = 0, diamond = 0, fragment = 0;
-};
-Prices price_sums(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned);
 int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency);
 /// "id_cost;" for each diamond item that a save buys.
 std::string purchase_log(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned);

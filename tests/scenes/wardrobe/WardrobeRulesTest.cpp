@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -123,8 +122,7 @@ TEST_F(Rules, SumsOnlyWhatASaveWouldBuy) {
     EXPECT_EQ(price_sum(catalogue, suit, owned, Currency::Diamond), 12);
     EXPECT_EQ(purchase_log(catalogue, suit, owned), "70012_5;70015_7;");
     EXPECT_EQ(price_sum(catalogue, suit, owned, Currency::Diamond), 12) << "a sum changes nothing";
-    const Prices together = price_sums(catalogue, suit, owned);
-    EXPECT_EQ((std::array{together.coin, together.diamond, together.fragment}), (std::array{10, 12, 0}));
+    EXPECT_EQ(price_sum(catalogue, suit, owned, Currency::Fragment), 0);
 
     OutfitDictionary unsold = outfit::bare();
     unsold.set(4, 40003);
