@@ -31,12 +31,18 @@ bool CoffersComp::has_taken_reward(const std::string& id) const {
     return records::holds_text(CompanyRewardRecord_, id);
 }
 
+int CoffersComp::goal_stars(const Value& goal) {
+    return records::reply_int(goal["goal"]);
+}
+
+std::string CoffersComp::reward_id(const Value& goal) {
+    return records::reply_text(goal["id"]);
+}
+
 bool CoffersComp::have_untake_reward(int phase, int progress) const {
     const Value goals = phase_goals(phase);
-    return std::ranges::any_of(goals.items(), [&](const Value& goal) {
-        // Read as the reply wrote them: a phase or goal written as text is 0, an id written as a number empty.
-        return records::reply_int(goal["goal"]) <= progress && !has_taken_reward(records::reply_text(goal["id"]));
-    });
+    return std::ranges::any_of(goals.items(),
+                               [&](const Value& goal) { return goal_stars(goal) <= progress && !is_taken(goal); });
 }
 
 }  // namespace vardel

@@ -16,6 +16,12 @@ public:
     /// An array of the phase's goals, in template order.
     Value phase_goals(int phase) const;
     bool has_taken_reward(const std::string& id) const;
+    /// A goal's stars and its reward's id, as every screen reads them: as the reply wrote them, so that a goal
+    /// written as text is 0 and an id written as a number empty.
+    static int goal_stars(const Value& goal);
+    static std::string reward_id(const Value& goal);
+    /// The goal's reward has been taken.
+    bool is_taken(const Value& goal) const { return has_taken_reward(reward_id(goal)); }
     /// `progress` stars reach a goal of the phase whose reward is still there.
     bool have_untake_reward(int phase, int progress) const;
     bool is_coffers_full() const { return profit >= top; }

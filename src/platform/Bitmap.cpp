@@ -91,7 +91,8 @@ void Bitmap::bleed() {
 }
 
 void Bitmap::turn_grey() {
-    for (Pixel& p : pixels) p.r = p.g = p.b = static_cast<std::uint8_t>((p.r * 299 + p.g * 587 + p.b * 114) / 1000);
+    // Tenths and hundredths in double precision, truncated: in thousandths a pure green would come out a shade darker.
+    for (Pixel& p : pixels) p.r = p.g = p.b = static_cast<std::uint8_t>(0.3 * p.r + 0.59 * p.g + 0.11 * p.b);
 }
 
 void Bitmap::unmultiply() {

@@ -188,6 +188,31 @@ TEST_F(GraphicsTest, BrokenPicturesAreRefusedThoughDecodingIsLazy) {
     }
 }
 
+TEST(BitmapTest, TheGreyCopyWeighsTheChannelsInTenthsAndHundredthsAndKeepsAlpha) {
+    struct Case {
+        Pixel colour;
+        std::uint8_t grey;
+    };
+    // Pixels are stored b, g, r, a.
+    const Case cases[] = {
+        {{0, 255, 0, 255}, 150},    // 150.45
+        {{255, 0, 0, 200}, 28},     // 28.05
+        {{0, 0, 255, 9}, 76},       // 76.5
+        {{200, 100, 50, 255}, 96},  // 15 + 59 + 22
+        {{255, 255, 255, 0}, 255},
+    };
+    Bitmap bitmap(std::ssize(cases), 1);
+    for (int i = 0; const Case& c : cases) bitmap.pixels[i++] = c.colour;
+    bitmap.turn_grey();
+    for (int i = 0; const Case& c : cases) {
+        const Pixel& p = bitmap.pixels[i++];
+        EXPECT_EQ(p.r, c.grey) << i;
+        EXPECT_EQ(p.g, c.grey) << i;
+        EXPECT_EQ(p.b, c.grey) << i;
+        EXPECT_EQ(p.a, c.colour.a) << i;
+    }
+}
+
 TEST(TypesetterTest, TextFillsItsMeasuredBoxAtAnyDensity) {
     Typesetter typesetter;
     const Font font{"fonts/absent.ttf", 20};

@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/PlayerComp.h"
+#include "data/Records.h"
 #include "data/ShowComp.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -234,14 +235,14 @@ void BuildingLayer::createCompanyRewardIcon() {
     };
     for (int i = 0; i < goals.size(); ++i) {
         const Value& goal = goals[i];
-        const int needed = goal["goal"].as_int();
+        const int needed = CoffersComp::goal_stars(goal);
         const std::string pack = fmt::format("pic/building/progress/pack_{}.png", i);
         if (stars < needed) {
             buttons.push_back(pack_button(pack));
             add_plate(std::to_string(needed), "pic/building/progress/star2.png", buttons.back()->height());
             break;
         }
-        if (!store().getCoffers()->has_taken_reward(goal["id"].as_string())) {
+        if (!store().getCoffers()->is_taken(goal)) {
             auto* light = icon.add(Sprite::create(fmt::format("pic/building/progress/available_light_{}.png", i)));
             light
                 ->add_at(Sprite::create(fmt::format("pic/building/progress/available_spot_{}.png", i)),
@@ -249,8 +250,8 @@ void BuildingLayer::createCompanyRewardIcon() {
                 ->run(blink_forever());
             light->run(blink_forever());
             buttons.push_back(pack_button(pack));
-            const std::string type = goal["reward_type"].as_string();
-            add_plate(std::to_string(goal["reward_value"].as_int()),
+            const std::string type = records::reply_text(goal["reward_type"]);
+            add_plate(std::to_string(records::reply_int(goal["reward_value"])),
                       type == "diam" ? "pic/building/reward_diam.png" : "pic/building/reward_coin.png",
                       buttons.back()->height());
             break;

@@ -65,7 +65,7 @@ void TopFloorCell::on_exit() {
 float TopFloorCell::progress() const {
     const Value goals = DataManager::Inst()->getCoffers()->phase_goals(phase);
     if (goals.empty()) return 0;
-    const int last = goals[goals.size() - 1]["goal"].as_int();
+    const int last = CoffersComp::goal_stars(goals[goals.size() - 1]);
     if (last <= 0) return 0;
     return static_cast<float>(DataManager::Inst()->getPlayer()->ratings(phase)) / static_cast<float>(last) * 100;
 }
@@ -80,7 +80,7 @@ void TopFloorCell::update_boxes() {
     const Value goals = coffers.phase_goals(phase);
     const float w = box_bar->width(), h = box_bar->height();
     // A phase without goals, or whose last goal is 0, shows an empty bar and no packs.
-    const int last = goals.empty() ? 0 : goals[goals.size() - 1]["goal"].as_int();
+    const int last = goals.empty() ? 0 : CoffersComp::goal_stars(goals[goals.size() - 1]);
     if (last <= 0) {
         progress_timer->set_percent(0);
         return;
@@ -91,11 +91,11 @@ void TopFloorCell::update_boxes() {
     const int stars = DataManager::Inst()->getPlayer()->ratings(phase);
     for (int i = 0; i < goals.size(); ++i) {
         const Value& goal = goals[i];
-        const int needed = goal["goal"].as_int();
+        const int needed = CoffersComp::goal_stars(goal);
         const Vec2 at{static_cast<float>(needed) / static_cast<float>(last) * w, 5 + h * 0.5f};
         std::string pack = progress_picture(fmt::format("pack_{}.png", i));
         bool may_claim = false;
-        if (stars >= needed && coffers.has_taken_reward(goal["id"].as_string())) {
+        if (stars >= needed && coffers.is_taken(goal)) {
             pack = progress_picture(fmt::format("pack_{}_taken.png", i));
         } else if (stars >= needed) {
             auto* light =
@@ -110,10 +110,10 @@ void TopFloorCell::update_boxes() {
         auto* box = box_bar->add_at(Sprite::create(pack), at, {}, i);
         auto* plate = box->add(Sprite::create("pic/building/reward_plate.png"));
         plate->set_position({plate->width() * 0.5f - 10, 22});
-        auto* label = plate->add_anchored(
-            Label::create(std::to_string(goal["reward_value"].as_int()), company::ui_font(18), {127, 76, 76}),
-            {1, 0.5f}, {plate->width() * 0.6f, plate->height() * 0.5f - 1});
-        const std::string type = goal["reward_type"].as_string();
+        auto* label = plate->add_anchored(Label::create(std::to_string(records::reply_int(goal["reward_value"])),
+                                                        company::ui_font(18), {127, 76, 76}),
+                                          {1, 0.5f}, {plate->width() * 0.6f, plate->height() * 0.5f - 1});
+        const std::string type = records::reply_text(goal["reward_type"]);
         if (type == "coin" || type == "diam") {
             plate->add_at(
                 Sprite::create(type == "coin" ? "pic/building/reward_coin.png" : "pic/building/reward_diam.png"),
@@ -131,16 +131,16 @@ void TopFloorCell::touch_at(Vec2 stage_point) {
         if (!claimable[i]) return;
         const Value goals = DataManager::Inst()->getCoffers()->phase_goals(phase);
         Loading2::Inst()->show_loading();
-        NetManager::Inst()->take_company_reward_205(goals[box->tag()]["id"].as_string());
+        NetManager::Inst()->take_company_reward_205(CoffersComp::reward_id(goals[box->tag()]));
         return;
     }
 }
 
 void TopFloorCell::nc_take_company_reward_205(const Value& result) {
     Loading2::Inst()->remove();
-    // The kind is a text; a value of another type names no kind.
+    // The kind is a text and the amount an integer; a value of another type names no kind or no amount.
     if (Scene* running = scene()) {
-        RewardPanel::show(running, records::reply_text(result["type"]), result["num"].as_int());
+        RewardPanel::show(running, records::reply_text(result["type"]), records::reply_int(result["num"]));
     }
     update_boxes();
     post(notify::kUpdateBoxStatus);

@@ -1,6 +1,7 @@
 #include "scenes/story/StoryScene.h"
 
 #include "core/StringUtil.h"
+#include "data/Records.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
 #include "scenes/story/LabelColorLayer.h"
@@ -44,7 +45,9 @@ void StoryScene::observe_end_reply() {
 
 void StoryScene::_503CallBack(const Value& extra) {
     Loading2::Inst()->remove();
-    add(StorySettlementOfTheAnimationLayer::create_with_index(endKind, endFlag, extra["pass_reward"].as_int()),
+    // The first-clear diamonds are an integer; a text there is no reward.
+    add(StorySettlementOfTheAnimationLayer::create_with_index(endKind, endFlag,
+                                                              records::reply_int(extra["pass_reward"])),
         kSettlementDepth);
 }
 

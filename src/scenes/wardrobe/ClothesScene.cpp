@@ -35,8 +35,6 @@ constexpr int kGuideTryOnStep = 4, kGuideBuyStep = 6, kGuideLeaveStep = 7, kGuid
 constexpr auto kScreen = "换装界面";
 /// The energy question uses the plain pair of buttons.
 constexpr auto kEnergyShort = OV_BUTTON_TYPE::YesNo;
-// Half the width of a tab's caption: two characters of 15 points, centred on the tab.
-constexpr float kTabCaptionHalfWidth = 15;
 /// The extra task that counts clothes bought.
 constexpr int kClothesTaskType = 6;
 
@@ -163,14 +161,7 @@ void ClothesScene::randomHint(float) {
     const float width = measure->width();
     auto bubble = NineSlice::create("res/pic/panel/chat/text_bg.png", {width + 10, 70});
     bubble->set_centre({{11, 5}, {21, 25}});
-    // At 0.6 W on a narrow screen the text itself, not only its bubble, would lie over the tab captions; there the
-    // bubble stops short of them.
-    float x = 0.6f * display()->W();
-    if (partMenu && !partMenu->children().empty()) {
-        const float captions_left = partMenu->children().front()->stage_bounds().centre().x - kTabCaptionHalfWidth;
-        x = std::min(x, captions_left - (width + 10) / 2 - 2);
-    }
-    auto* shown = add_at(bubble, {x, 0.75f * display()->H()}, 99);
+    auto* shown = add_at(bubble, {0.6f * display()->W(), 0.75f * display()->H()}, 99);
     auto* label =
         shown->add_anchored(Label::create(text, font, {108, 83, 96}, {width, 62}, HAlign::Left, VAlign::Centre),
                             {0, 0.5f}, {11, shown->height() / 2});

@@ -85,6 +85,8 @@ public:
     void tuoguangCancelCallBack();
 
     // Buying.
+    // Sums, not answers. The diamond and fragment sums also raise the clothes-buying extra task's count by each item
+    // they find, on every call: the price display takes them after each try-on.
     int haveEnoughCoin() const;
     int haveEnoughGold();
     int haveEnoughDebris();
@@ -186,9 +188,6 @@ private:
     int backKeyCount = 0;
     bool leaving = false;
     std::string purchaseLog;
-    /// Diamond and fragment items that the save on its way buys, for the clothes-buying extra task. Counted when the
-    /// save goes through, so that prices shown while trying clothes on are not reported as clothes bought.
-    int pendingBought = 0;
 };
 
 }  // namespace vardel

@@ -1,4 +1,7 @@
 // What the worn, unowned clothes cost, the buy button, and the banner that a purchase ends with.
+#include <algorithm>
+#include <vector>
+
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
@@ -12,25 +15,41 @@ namespace {
 
 constexpr int kGuideBuyStep = 6;
 constexpr float kBannerRise = 44;
+/// The clothes-buying extra task counts at most this many.
+constexpr int kMostCounted = 5;
 
-int sum(wardrobe::Currency currency) {
+std::vector<wardrobe::Payable> payable(wardrobe::Currency currency) {
     ClothesComp* clothes = DataManager::Inst()->getClothes();
-    return wardrobe::price_sum(ConfigManager::Inst()->clothes(), clothes->MyClothesTemp(), *clothes, currency);
+    return wardrobe::payable_items(ConfigManager::Inst()->clothes(), clothes->MyClothesTemp(), *clothes, currency);
+}
+
+int sum_of(const std::vector<wardrobe::Payable>& items) {
+    int sum = 0;
+    for (const wardrobe::Payable& item : items) sum += item.cost;
+    return sum;
+}
+
+/// The clothes-buying extra task counts each diamond or fragment item that a sum finds, each time it is taken.
+int counted(const std::vector<wardrobe::Payable>& items) {
+    DataManager* store = DataManager::Inst();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        store->setTaskGameIndex6(std::min(store->getTaskGameIndex6() + 1, kMostCounted));
+    }
+    return sum_of(items);
 }
 
 }  // namespace
 
-// The three sums are what the save would charge; they change nothing, so the price display may take them often.
 int ClothesScene::haveEnoughCoin() const {
-    return sum(wardrobe::Currency::Coin);
+    return sum_of(payable(wardrobe::Currency::Coin));
 }
 
 int ClothesScene::haveEnoughGold() {
-    return sum(wardrobe::Currency::Diamond);
+    return counted(payable(wardrobe::Currency::Diamond));
 }
 
 int ClothesScene::haveEnoughDebris() {
-    return sum(wardrobe::Currency::Fragment);
+    return counted(payable(wardrobe::Currency::Fragment));
 }
 
 void ClothesScene::buyClothesMethods() {

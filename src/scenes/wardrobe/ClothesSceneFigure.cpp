@@ -54,7 +54,7 @@ std::string clothes_picture(int part, int image) {
 const Value& find_item(int part, int id) {
     static const Value none;
     for (const Value& item : catalogue()[part].items()) {
-        if (item["id"].as_int() == id) return item;
+        if (wardrobe::item_int(item, "id") == id) return item;
     }
     return none;
 }
@@ -89,20 +89,20 @@ bool ClothesScene::is_locked(int part, int id) const {
 
 bool ClothesScene::is_locked_item(int part, const Value& item) const {
     if (item.is_null()) return false;
-    const int id = item["id"].as_int();
-    if (item["phase"].as_int() > store()->getPlayer()->phase) return true;
-    return item["type"].as_int() == static_cast<int>(wardrobe::Currency::NotSold) &&
+    const int id = wardrobe::item_int(item, "id");
+    if (wardrobe::item_int(item, "phase") > store()->getPlayer()->phase) return true;
+    return wardrobe::item_int(item, "type") == static_cast<int>(wardrobe::Currency::NotSold) &&
            !store()->getClothes()->is_owned(part, id);
 }
 
 void ClothesScene::draw_layers(int part, const Value& item, const int (&tags)[4], int layers, bool grey_rule) {
     for (int layer = 0; layer < layers; ++layer) {
-        const std::string image = item[fmt::format("layer{}", layer + 1)].as_string();
+        const std::string image = wardrobe::item_text(item, fmt::format("layer{}", layer + 1));
         if (image.empty()) continue;
         const std::string path = clothes_picture(part, std::atoi(image.c_str()));
         const bool grey = grey_rule && is_locked_item(part, item);
-        Ref<Sprite> sprite = grey ? creat_Gray(part, item["id"].as_int(), path) : Sprite::create(path);
-        const int depth = item[fmt::format("z_order{}", layer + 1)].as_int();
+        Ref<Sprite> sprite = grey ? creat_Gray(part, wardrobe::item_int(item, "id"), path) : Sprite::create(path);
+        const int depth = wardrobe::item_int(item, fmt::format("z_order{}", layer + 1));
         figureNode->add_at(sprite, DisplayManager::Inst()->center(), depth, tags[layer]);
         if (part != kAccessoryPart) partLayers[part][layer] = sprite;
     }
@@ -163,7 +163,7 @@ void ClothesScene::ChangeClothes(int id) {
         const int looked_up = removedAccessoryId != 0 ? removedAccessoryId : id;
         const Value& owner = find_item(kAccessoryPart, looked_up);
         if (owner.is_null()) return update_locked_notice();
-        const int slot = owner["sub_part"].as_int();
+        const int slot = wardrobe::item_int(owner, "sub_part");
         reductionShipin(slot);
         remove_tags({slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)});
         if (id == wardrobe::kEmptySlot) {
@@ -173,7 +173,7 @@ void ClothesScene::ChangeClothes(int id) {
         const Value& item = find_item(kAccessoryPart, id);
         const int tags[4] = {slot_tag(0, slot), slot_tag(1, slot), slot_tag(2, slot)};
         draw_layers(kAccessoryPart, item, tags, 3, true);
-        showAnimationWithType(item["type"].as_int());
+        showAnimationWithType(wardrobe::item_int(item, "type"));
         return update_locked_notice();
     }
 
@@ -205,20 +205,20 @@ void ClothesScene::ChangeClothes(int id) {
         return update_locked_notice();
     }
     if (part == wardrobe::kMakeup) {
-        const std::string image = item["layer1"].as_string();
+        const std::string image = wardrobe::item_text(item, "layer1");
         if (image.empty()) {
             DisplayManager::Inst()->stopBlink();
             return update_locked_notice();
         }
         auto sprite = Sprite::create(clothes_picture(part, std::atoi(image.c_str())));
-        figureNode->add_at(sprite, DisplayManager::Inst()->center(), item["z_order1"].as_int(), tags[0]);
+        figureNode->add_at(sprite, DisplayManager::Inst()->center(), wardrobe::item_int(item, "z_order1"), tags[0]);
         partLayers[part][0] = sprite;
         makeupSprite = sprite;
         restart_blink(std::atoi(image.c_str()));
         return update_locked_notice();
     }
     if (part == wardrobe::kTop) {
-        const bool dress = item["sub_part"].as_int() == wardrobe::kDress;
+        const bool dress = wardrobe::item_int(item, "sub_part") == wardrobe::kDress;
         if (dress || suit[wardrobe::kTrousers].as_int() == nothing_worn(wardrobe::kTrousers)) {
             dressWorn = dress;
             remove_tags({33, 43, 53});
@@ -227,7 +227,7 @@ void ClothesScene::ChangeClothes(int id) {
         }
     }
     draw_layers(part, item, tags, part == 8 ? 4 : 3, true);
-    showAnimationWithType(item["type"].as_int());
+    showAnimationWithType(wardrobe::item_int(item, "type"));
     update_locked_notice();
 }
 

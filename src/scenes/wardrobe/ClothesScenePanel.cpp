@@ -2,12 +2,14 @@
 // at the top left that filters the list by the challenge's style tags.
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Label.h"
 #include "engine/Pictures.h"
 #include "scenes/wardrobe/ClothesScene.h"
@@ -77,11 +79,13 @@ void ClothesScene::crate_Tishi() {
 
     if (shown == Mode::Task) {
         const Value& task = store()->getTaskSource()[taskNumber - 1];
-        taskTags = {task["tag1"].as_int(), task["tag2"].as_int(), task["tag3"].as_int()};
+        taskTags = {AppUtil::table_int(task["tag1"]), AppUtil::table_int(task["tag2"]),
+                    AppUtil::table_int(task["tag3"])};
     } else {
         const auto& theme = store()->getCompetition()->getTheme();
         const Value tags = theme ? theme->getTags() : Value();
-        if (!tags.empty()) taskTags = {tags[0].as_int(), tags[1].as_int(), 0};
+        // The theme's tags come from a reply as integers.
+        if (!tags.empty()) taskTags = {records::reply_int(tags[0]), records::reply_int(tags[1]), 0};
     }
     box->set_callback(guarded([this] { renwukuangCallBack(); }));
     filterMark = box->add_at(Sprite::create("res/pic/clothesScene/gj_shaixuan.png"), box->at(0.8f, 0.15f), 5);
@@ -250,11 +254,10 @@ void ClothesScene::creat_money() {
         panel->remove_child(spec.icon_tag);
         panel->remove_child(spec.amount_tag);
     }
-    // The three sums of haveEnoughGold, haveEnoughDebris and haveEnoughCoin, taken in one walk after every tap.
-    ClothesComp* clothes = store()->getClothes();
-    const wardrobe::Prices sums =
-        wardrobe::price_sums(ConfigManager::Inst()->clothes(), clothes->MyClothesTemp(), *clothes);
-    const int amounts[] = {sums.diamond, sums.fragment, sums.coin};
+    // In this order, since the diamond and fragment sums each raise the clothes-buying task's count.
+    const int diamonds = haveEnoughGold();
+    const int fragments = haveEnoughDebris();
+    const int amounts[] = {diamonds, fragments, haveEnoughCoin()};
     for (int row = 0; row < 3; ++row) {
         const PriceSpec& spec = kPrices[row];
         auto icon = Sprite::create(spec.icon);

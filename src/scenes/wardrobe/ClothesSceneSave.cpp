@@ -1,9 +1,11 @@
 // Saving the outfit, which is also how clothes are bought, and handing it in to the challenge that opened the
 // wardrobe: a daily task, a mystery event or a tryst.
 #include <algorithm>
+#include <functional>
 
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
 #include "core/Notifications.h"
@@ -29,8 +31,6 @@ constexpr auto kSentBack = "有不能購買的衣飾,已經送回商店!";
 /// A task takes this much energy; the server refuses less.
 constexpr int kTaskEnergy = 9;
 constexpr int kGuideTryOnStep = 4;
-/// The clothes-buying extra task counts at most this many.
-constexpr int kMostCounted = 5;
 
 DataManager* store() {
     return DataManager::Inst();
@@ -84,15 +84,16 @@ bool ClothesScene::send_back(SendBackFlow flow) {
     const int phase = store()->getPlayer()->phase;
     const int fragments = store()->getOperation()->getPiece();
     bool sent = false;
+    const std::function<int()> debris = [this] { return haveEnoughDebris(); };
     for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
         for (const Value& item : catalogue()[part].items()) {
-            const int id = item["id"].as_int();
-            const bool on_sale = item["sale"].as_int() != 0;
+            const int id = wardrobe::item_int(item, "id");
+            const bool on_sale = wardrobe::item_int(item, "sale") != 0;
             const bool examined = on_sale || (flow == SendBackFlow::Save && clothes->is_owned(part, id));
             if (!examined) continue;
             if (part != outfit::kAccessoryPart) {
                 if (suit[part].as_int() != id) continue;
-                if (!wardrobe::must_send_back(item, part, phase, *clothes, fragments, haveEnoughDebris())) continue;
+                if (!wardrobe::must_send_back(item, part, phase, *clothes, fragments, debris)) continue;
                 suit.set(part, updataClothes(part));
                 ChangeClothes(updataClothes(part));
                 toast(kSentBack);
@@ -102,8 +103,8 @@ bool ClothesScene::send_back(SendBackFlow flow) {
             bool taken = false;
             for (int slot = outfit::kFirstSlot; slot <= outfit::kLastSlot; ++slot) {
                 if (suit[part][slot].as_int() != id) continue;
-                if (!wardrobe::must_send_back(item, part, phase, *clothes, fragments, haveEnoughDebris())) continue;
-                const int own_slot = item["sub_part"].as_int();
+                if (!wardrobe::must_send_back(item, part, phase, *clothes, fragments, debris)) continue;
+                const int own_slot = wardrobe::item_int(item, "sub_part");
                 suit.edit(outfit::kAccessoryPart).set(own_slot, wardrobe::kEmptySlot);
                 ChangeShipin(wardrobe::kEmptySlot, own_slot);
                 taken = true;
@@ -134,16 +135,6 @@ void ClothesScene::pay_and_save(SendBackFlow flow) {
     }
     if (haveEnoughCoin() == 0 && haveEnoughGold() == 0 && haveEnoughDebris() == 0) purchaseMode = PurchaseMode::Save;
     buyClothesMethods();
-    // Counted once per save and only on its reply: raised at every taking of the sums, as the price display does
-    // at each try-on, the clothes-buying task would be fulfilled by trying clothes on without buying any.
-    {
-        ClothesComp* clothes = store()->getClothes();
-        pendingBought = 0;
-        for (const auto currency : {wardrobe::Currency::Diamond, wardrobe::Currency::Fragment}) {
-            pendingBought += static_cast<int>(
-                wardrobe::payable_items(catalogue(), clothes->MyClothesTemp(), *clothes, currency).size());
-        }
-    }
     if (flow == SendBackFlow::Start) {
         if (store()->current_guide_step() == kGuideTryOnStep) {
             store()->onEvent("引导事件", "引导界面", "完成引导第4步");
@@ -165,10 +156,6 @@ void ClothesScene::Http_Finished_401() {
         if (pieces.size() == 2) store()->onPurchase(pieces[0], 1, std::atof(pieces[1].c_str()));
     }
     AudioManager::Inst()->buy_effect();
-    if (store()->getTaskGameBool6()) {
-        store()->setTaskGameIndex6(std::min(kMostCounted, store()->getTaskGameIndex6() + pendingBought));
-    }
-    pendingBought = 0;
 
     // A start stays asked for as long as the scene lives: a later save, such as a buy after the energy box, goes on
     // with the challenge.
@@ -216,21 +203,22 @@ void ClothesScene::go_fitting_room() {
 }
 
 int ClothesScene::getTaskId(int index) const {
-    const std::string id = store()->getTaskSource()[index]["id"].as_string();
+    const std::string id = AppUtil::table_text(store()->getTaskSource()[index]["id"]);
     for (const Value& task : ConfigManager::Inst()->mission().items()) {
-        if (!id.empty() && task["id"].as_string() == id) return std::atoi(id.c_str());
+        if (!id.empty() && AppUtil::table_text(task["id"]) == id) return std::atoi(id.c_str());
     }
     return 0;
 }
 
 void ClothesScene::Http_Finished_603(const Value& result) {
-    const int rating = result["rating"].as_int();
-    const int coin = result["coin"].as_int();
-    const int energy = result["energy"].as_int();
+    // The numbers and the flag are read as the reply's own members: a text under any of them counts for nothing.
+    const int rating = records::reply_int(result["rating"]);
+    const int coin = records::reply_int(result["coin"]);
+    const int energy = records::reply_int(result["energy"]);
     // The garment is a text; a value of another type is no garment.
     const std::string clothes = records::reply_text(result["clothes"]);
-    const bool levelup = result["levelup"].as_bool();
-    store()->onCompleted(store()->getTaskSource()[taskNumber - 1]["id"].as_string());
+    const bool levelup = records::reply_int(result["levelup"]) != 0;
+    store()->onCompleted(AppUtil::table_text(store()->getTaskSource()[taskNumber - 1]["id"]));
     log_info("task rated {} stars: {} coins, {} energy, clothes {}, level up {}", rating, coin, energy, clothes,
              levelup);
     stage().replace_scene(Scene::with(TaskSettlementLayer2::create(rating, coin, energy, clothes, levelup)), 0.6f);
@@ -244,11 +232,11 @@ void ClothesScene::_605CallBack() {
 }
 
 void ClothesScene::after_commit_mystery_613(const Value& result) {
-    log_info("mystery rated {} stars: {} coins, {} energy", result["rating"].as_int(), result["coin"].as_int(),
-             result["energy"].as_int());
-    stage().replace_scene(Scene::with(TaskSettlementLayer2::create(result["rating"].as_int(), result["coin"].as_int(),
-                                                                   result["energy"].as_int())),
-                          0.6f);
+    const int rating = records::reply_int(result["rating"]);
+    const int coin = records::reply_int(result["coin"]);
+    const int energy = records::reply_int(result["energy"]);
+    log_info("mystery rated {} stars: {} coins, {} energy", rating, coin, energy);
+    stage().replace_scene(Scene::with(TaskSettlementLayer2::create(rating, coin, energy)), 0.6f);
 }
 
 void ClothesScene::after_start_tryst_task_623() {

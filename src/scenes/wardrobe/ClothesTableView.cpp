@@ -46,7 +46,7 @@ std::string lock_caption(const Value& item, int phase) {
     static constexpr const char* kPhaseCaptions[] = {"二級公司解鎖", "三級公司解鎖", "四級公司解鎖", "五級公司解鎖"};
     if (phase >= 2 && phase <= 5) return kPhaseCaptions[phase - 2];
     if (phase > 5) return fmt::format("{}級公司解鎖", phase);
-    return item["label"].as_string();
+    return wardrobe::item_text(item, "label");
 }
 
 const Value& list_items() {
@@ -68,7 +68,7 @@ ClothesTableView::ClothesTableView() {
     DataManager* store = DataManager::Inst();
     Value first = Value::array();
     for (const Value& item : ConfigManager::Inst()->clothes()[1].items()) {
-        if (item["sale"].as_int() != 0) first.push(item);
+        if (wardrobe::item_int(item, "sale") != 0) first.push(item);
     }
     store->setDataSource(std::move(first));
 
@@ -118,7 +118,8 @@ void ClothesTableView::clothesUpdateTableCell() {
 
 void ClothesTableView::clothesCallback() {
     if (list_items().empty()) return;
-    // The tutorial points at a garment to put on; taking off one that she already wears would leave it waiting.
+    // A worn garment stays on: taken off, the tutorial's start would be refused for ever, its overlay keeping her
+    // from putting it back.
     if (wardrobe::is_worn(DataManager::Inst()->getClothes()->MyClothesTemp(), list_items()[0])) return;
     tap_card(0, true);
 }
@@ -141,9 +142,9 @@ void ClothesTableView::show_badge(Node& container, int slot, int index) {
 
 void ClothesTableView::build_card(Node& cell, int index) {
     const Value& item = list_items()[index];
-    const int id = item["id"].as_int();
-    const int sub = item["sub_part"].as_int();
-    const int type = item["type"].as_int();
+    const int id = wardrobe::item_int(item, "id");
+    const int sub = wardrobe::item_int(item, "sub_part");
+    const int type = wardrobe::item_int(item, "type");
     DataManager* store = DataManager::Inst();
     const bool owned = store->getClothes()->is_owned(part, id);
 
@@ -151,9 +152,9 @@ void ClothesTableView::build_card(Node& cell, int index) {
     auto* icon = container->add_anchored(Sprite::create(icon_path(part, id)), {0, 0}, {0, 0}, kIconDepth, index);
 
     auto* plate = icon->add_at(Sprite::create("res/pic/clothesScene/gj_dikuang1.png"), icon->at(0.54f, 0.1f));
-    plate->add_at(
-        Label::create(item["name"].as_string(), ui_font(20), kNameColour, {132, 22}, HAlign::Centre, VAlign::Centre),
-        plate->middle());
+    plate->add_at(Label::create(wardrobe::item_text(item, "name"), ui_font(20), kNameColour, {132, 22}, HAlign::Centre,
+                                VAlign::Centre),
+                  plate->middle());
 
     if (!owned && type >= static_cast<int>(wardrobe::Currency::Coin) &&
         type <= static_cast<int>(wardrobe::Currency::Fragment)) {
@@ -164,14 +165,14 @@ void ClothesTableView::build_card(Node& cell, int index) {
         auto currency = Sprite::create(kCurrencyIcons[type - 1]);
         currency->set_scale(0.75f);
         price->add_at(currency, price->at(0.1f, 0.5f), 10);
-        price->add_at(
-            Label::create(item["cost"].as_string(), ui_font(17), kWhite, {80, 20}, HAlign::Centre, VAlign::Centre),
-            price->at(0.55f, 0.48f));
+        price->add_at(Label::create(wardrobe::item_text(item, "cost"), ui_font(17), kWhite, {80, 20}, HAlign::Centre,
+                                    VAlign::Centre),
+                      price->at(0.55f, 0.48f));
     }
 
     static constexpr float kTagHeights[] = {0.25f, 0.4f, 0.55f, 0.7f};
     for (int tag = 0; tag < 4; ++tag) {
-        if (const int number = item[fmt::format("tag{}", tag + 1)].as_int()) {
+        if (const int number = wardrobe::item_int(item, fmt::format("tag{}", tag + 1))) {
             icon->add_at(Sprite::create(fmt::format(kLabelPicture, number)), icon->at(0.85f, kTagHeights[tag]));
         }
     }
@@ -188,7 +189,7 @@ void ClothesTableView::build_card(Node& cell, int index) {
         break;
     }
 
-    const int phase = item["phase"].as_int();
+    const int phase = wardrobe::item_int(item, "phase");
     std::string caption;
     bool locked = false;
     if (phase > store->getPlayer()->phase) {
@@ -196,7 +197,7 @@ void ClothesTableView::build_card(Node& cell, int index) {
         caption = lock_caption(item, phase);
     } else if (!owned && type == static_cast<int>(wardrobe::Currency::NotSold)) {
         locked = true;
-        caption = item["label"].as_string();
+        caption = wardrobe::item_text(item, "label");
         log_info("cloth_label == {}", caption);
         if (caption.size() < 2) caption = "非賣品";
     }
@@ -225,8 +226,8 @@ void ClothesTableView::tap_card(int index, bool from_tutorial) {
     post(notify::kUpdataSaveItemStatus);
 
     const Value item = list_items()[index];
-    const int id = item["id"].as_int();
-    const int sub = item["sub_part"].as_int();
+    const int id = wardrobe::item_int(item, "id");
+    const int sub = wardrobe::item_int(item, "sub_part");
     Node* cell = table_view->cell(index);
     Node* container = cell ? cell->child(index) : nullptr;
 

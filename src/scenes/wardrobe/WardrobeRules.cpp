@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
+
 namespace vardel::wardrobe {
 namespace {
 
@@ -15,7 +17,7 @@ using outfit::kLastSlot;
 using outfit::nothing_worn;
 
 int id_of(const Value& item) {
-    return item["id"].as_int();
+    return item_int(item, "id");
 }
 
 void set_slot(OutfitDictionary& suit, int slot, int id) {
@@ -23,7 +25,7 @@ void set_slot(OutfitDictionary& suit, int slot, int id) {
 }
 
 bool is_on_sale(const Value& item) {
-    return item["sale"].as_int() != 0;
+    return item_int(item, "sale") != 0;
 }
 
 /// One part of the catalogue, looked through once: where each id stands and which items are on sale, so that
@@ -76,14 +78,22 @@ const Value& find_item(const Value& catalogue, int part, int id) {
 }
 
 bool shares_tag(const Value& item, const std::vector<int>& tags) {
-    if (item["tag1"].as_int() == 0) return true;  // An item without tags suits every task.
+    if (item_int(item, "tag1") == 0) return true;  // An item without tags suits every task.
     return std::ranges::any_of(std::initializer_list<const char*>{"tag1", "tag2", "tag3"}, [&](const char* key) {
-        const int tag = item[key].as_int();
+        const int tag = item_int(item, key);
         return tag != 0 && std::ranges::count(tags, tag) > 0;
     });
 }
 
 }  // namespace
+
+int item_int(const Value& item, std::string_view key) {
+    return AppUtil::table_int(item[key]);
+}
+
+std::string item_text(const Value& item, std::string_view key) {
+    return AppUtil::table_text(item[key]);
+}
 
 int worn_id(const OutfitDictionary& suit, int part, int slot) {
     return part == kAccessoryPart ? suit[kAccessoryPart][slot].as_int() : suit[part].as_int();
@@ -91,13 +101,13 @@ int worn_id(const OutfitDictionary& suit, int part, int slot) {
 
 bool is_worn(const OutfitDictionary& suit, const Value& item) {
     const int id = id_of(item);
-    return worn_id(suit, outfit::part_of(id), item["sub_part"].as_int()) == id;
+    return worn_id(suit, outfit::part_of(id), item_int(item, "sub_part")) == id;
 }
 
 Tap tap_item(OutfitDictionary& suit, const Value& item, const Value& catalogue) {
     const int id = id_of(item);
     const int part = outfit::part_of(id);
-    const int sub = item["sub_part"].as_int();
+    const int sub = item_int(item, "sub_part");
     if (worn_id(suit, part, sub) == id) {
         const int bare = nothing_worn(part);
         if (part == kAccessoryPart) {
@@ -119,7 +129,7 @@ Tap tap_item(OutfitDictionary& suit, const Value& item, const Value& catalogue) 
         suit.set(kTop, id);
     } else if (part == kTrousers) {
         const Value& top = find_item(catalogue, kTop, suit[kTop].as_int());
-        if (top["sub_part"].as_int() == kDress) suit.set(kTop, nothing_worn(kTop));
+        if (item_int(top, "sub_part") == kDress) suit.set(kTop, nothing_worn(kTop));
         suit.set(kTrousers, id);
     } else {
         suit.set(part, id);
@@ -184,33 +194,11 @@ std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionar
     std::vector<Payable> payable;
     for_each_worn_on_sale(catalogue, suit, [&](const Value& item, int part) {
         const int id = id_of(item);
-        if (item["type"].as_int() == static_cast<int>(currency) && !owned.is_owned(part, id)) {
-            payable.push_back({id, item["cost"].as_int()});
+        if (item_int(item, "type") == static_cast<int>(currency) && !owned.is_owned(part, id)) {
+            payable.push_back({id, item_int(item, "cost")});
         }
     });
     return payable;
-}
-
-Prices price_sums(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned) {
-    Prices sums;
-    for_each_worn_on_sale(catalogue, suit, [&](const Value& item, int part) {
-        if (owned.is_owned(part, id_of(item))) return;
-        const int cost = item["cost"].as_int();
-        switch (static_cast<Currency>(item["type"].as_int())) {
-            case Currency::Coin:
-                sums.coin += cost;
-                break;
-            case Currency::Diamond:
-                sums.diamond += cost;
-                break;
-            case Currency::Fragment:
-                sums.fragment += cost;
-                break;
-            case Currency::NotSold:
-                break;
-        }
-    });
-    return sums;
 }
 
 int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency) {
@@ -264,7 +252,7 @@ StartCheck check_start(const OutfitDictionary& suit, const Value& catalogue) {
     const bool barefoot = suit[kShoes].as_int() == nothing_worn(kShoes);
     if (!dressed) return {.problem = "不穿衣服還想出門!!!"};
     if (top == nothing_worn(kTop)) return {.problem = "好像忘記穿上衣了吧.老大"};
-    const int kind = find_item(catalogue, kTop, top)["sub_part"].as_int();
+    const int kind = item_int(find_item(catalogue, kTop, top), "sub_part");
     if (kind == kDress) {
         if (barefoot) return {.problem = "鞋子都不穿,就不怕紮腳麽...."};
         return {.ready = true};
@@ -276,12 +264,12 @@ StartCheck check_start(const OutfitDictionary& suit, const Value& catalogue) {
 }
 
 bool must_send_back(const Value& item, int part, int player_phase, const ClothesComp& owned, int fragments,
-                    int fragment_sum) {
+                    const std::function<int()>& fragment_sum) {
     const int id = id_of(item);
-    const int type = item["type"].as_int();
-    if (item["phase"].as_int() > player_phase) return true;
+    const int type = item_int(item, "type");
+    if (item_int(item, "phase") > player_phase) return true;
     if (type == static_cast<int>(Currency::NotSold) && !owned.is_owned(part, id)) return true;
-    return type == static_cast<int>(Currency::Fragment) && !owned.is_owned(part, id) && fragments < fragment_sum;
+    return type == static_cast<int>(Currency::Fragment) && !owned.is_owned(part, id) && fragments < fragment_sum();
 }
 
 }  // namespace vardel::wardrobe

@@ -2,7 +2,9 @@
 // the list shows, what the worn items still cost, and what may not be bought.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ClothesComp.h"
@@ -23,6 +25,11 @@ constexpr int kDress = 1;
 /// Slots 13 and 14 cannot be worn with slot 20.
 constexpr int kExclusiveSlot = 20, kFirstSharedSlot = 13, kSecondSharedSlot = 14;
 constexpr int kEmptySlot = outfit::nothing_worn(outfit::kAccessoryPart);
+
+/// A catalogue value, read as the figure's drawing reads it wherever the wardrobe looks: only a text counts, as its
+/// leading decimal integer; any other value is 0 or empty.
+int item_int(const Value& item, std::string_view key);
+std::string item_text(const Value& item, std::string_view key);
 
 /// The working outfit's id for a part, or for part 7 that of the slot.
 int worn_id(const OutfitDictionary& suit, int part, int slot);
@@ -51,11 +58,6 @@ struct Payable {
 };
 std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned,
                                    Currency currency);
-/// The three sums in one walk.
-struct Prices {
-    int coin = 0, diamond = 0, fragment = 0;
-};
-Prices price_sums(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned);
 int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency);
 /// "id_cost;" for each diamond item that a save buys.
 std::string purchase_log(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned);
@@ -75,8 +77,9 @@ struct StartCheck {
 };
 StartCheck check_start(const OutfitDictionary& suit, const Value& catalogue);
 
-/// A worn item that cannot be bought now: locked by phase, never sold, or for fragments she cannot pay.
+/// A worn item that cannot be bought now: locked by phase, never sold, or for fragments she cannot pay. The rules are
+/// tried in that order, and `fragment_sum` is taken only for an unowned fragment item that the others let pass.
 bool must_send_back(const Value& item, int part, int player_phase, const ClothesComp& owned, int fragments,
-                    int fragment_sum);
+                    const std::function<int()>& fragment_sum);
 
 }  // namespace vardel::wardrobe

@@ -1,12 +1,14 @@
 // The company's screens on a stage over the sample resources, with the requests that they send kept instead of sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/AppUtil.h"
@@ -265,6 +267,60 @@ TEST_F(Company, TheRewardReplysKindIsReadOnlyAsText) {
         }
         ASSERT_NE(panel, nullptr) << c.type.as_string();
         EXPECT_EQ(panel->kind(), c.kind) << c.type.as_string();
+    }
+}
+
+/// Whether a visible node under this one shows the picture.
+bool shows(const Node& node, std::string_view ending) {
+    if (!node.is_visible()) return false;
+    if (node.shown_picture().ends_with(ending)) return true;
+    return std::ranges::any_of(node.children(), [&](const Ref<Node>& child) { return shows(*child, ending); });
+}
+
+// The roof's packs, the building's reward icon and the building's opening by itself take a pack as taken by one
+// rule: an id written as a number names no reward taken.
+TEST_F(Company, APackIsTakenOnlyByTheRuleThatOpensTheBuilding) {
+    for (const Value& id : {Value("10"), Value(10)}) {
+        DataManager::purge();
+        http->sent.clear();
+        DataManager* store = DataManager::Inst();
+        store->apply_login(*JsonValue::parse(R"({"sid": "me", "skey": "key", "addr": "http://127.0.0.1:1/game"})"));
+        store->getPlayer()->phase = 1;
+        store->getPlayer()->rating = Value::dict({{"1", 10}});
+        Value goal = Value::dict({{"phase", 1}, {"goal", 3}, {"reward_type", "coin"}, {"reward_value", 50}});
+        goal.set("id", id);
+        store->getCoffers()->init_company_template(JsonValue(Value::dict({{"1", goal}})));
+        store->getCoffers()->replace_user_data(
+            JsonValue(Value::dict({{"profit", 0}, {"top", 100}, {"record", Value::array({"10"})}})));
+        const bool taken = id.is_string();
+
+        auto roof = TopFloorCell::create(1, 0);
+        auto scene = Scene::create();
+        scene->add(roof);
+        scene->add(BuildingLayer::create(1, false));
+        stage().replace_scene(scene);
+        frames(2);
+        ASSERT_EQ(roof->getBoxes().size(), 1u);
+        EXPECT_EQ(roof->getBoxes()[0]->shown_picture().ends_with("pack_0_taken.png"), taken) << id.as_string();
+        EXPECT_EQ(shows(*scene, "available_light_0.png"), !taken) << "the building's reward icon";
+        EXPECT_EQ(std::ranges::count(http->sent, 200), taken ? 0 : 1) << "the building opens by itself";
+    }
+}
+
+TEST_F(Company, TheRewardReplysAmountIsReadOnlyAsANumber) {
+    for (const Value& num : {Value(50), Value("50")}) {
+        auto roof = TopFloorCell::create(1, 0);
+        auto scene = Scene::create();
+        scene->add(roof);
+        stage().replace_scene(scene);
+        frames(1);
+        post(reply_name(205), Value::dict({{"type", "coin"}, {"num", num}}));
+        const RewardPanel* panel = nullptr;
+        for (const auto& node : scene->children()) {
+            if (const auto* shown = dynamic_cast<const RewardPanel*>(node.get())) panel = shown;
+        }
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->number(), num.is_int() ? 50 : 0) << num.as_string();
     }
 }
 

@@ -328,5 +328,17 @@ TEST_F(HouseScreens, TheResultPanelShowsTheRecordHoldersNameOnlyAsText) {
     }
 }
 
+TEST_F(HouseScreens, TheResultPanelReadsTheRecordScoreOnlyAsANumber) {
+    struct Case {
+        Value record_score;
+        const char* title;
+    };
+    for (const Case& c : {Case{300, "超越自己"}, Case{"300", "人生巔峰"}}) {
+        auto panel =
+            GameCheckoutPanel::createWithScore("3", 200, 150, Value::dict({{"name", "甲"}, {"score", c.record_score}}));
+        EXPECT_NE(find_text(panel.get(), c.title), nullptr) << c.record_score.as_string();
+    }
+}
+
 }  // namespace
 }  // namespace vardel

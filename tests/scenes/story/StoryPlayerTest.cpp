@@ -13,6 +13,7 @@
 #include "scenes/story/LabelColorLayer.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/StoryScene.h"
+#include "scenes/story/StorySettlementOfTheAnimationLayer.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/UiFixture.h"
 #include "ui/entry/GuideLayer.h"
@@ -145,6 +146,24 @@ TEST_F(StoryPlayerTest, AFigureStagingCallsOffTheOneFigureEyesOfTheLineBefore) {
     EXPECT_TRUE(player->is_pending(&StoryPlayer::toPassersbyEyesAnimation));
     pass(3.5f);
     for (int tag : {StoryPlayer::kHead1Tag, StoryPlayer::kHead2Tag}) EXPECT_EQ(player->child(tag), nullptr);
+}
+
+TEST_F(StoryPlayerTest, TheFirstClearRewardIsReadOnlyAsANumber) {
+    struct Case {
+        Value reward;
+        int kept;
+    };
+    for (const Case& c : {Case{30, 30}, Case{"30", 0}}) {
+        post(reply_name(503), Value::dict({{"pass_reward", c.reward}}));
+        const StorySettlementOfTheAnimationLayer* settlement = nullptr;
+        for (const auto& child : player->children()) {
+            if (const auto* shown = dynamic_cast<const StorySettlementOfTheAnimationLayer*>(child.get())) {
+                settlement = shown;
+            }
+        }
+        ASSERT_NE(settlement, nullptr);
+        EXPECT_EQ(settlement->pass_reward(), c.kept) << c.reward.as_string();
+    }
 }
 
 TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {

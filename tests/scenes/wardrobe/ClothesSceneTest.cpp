@@ -20,6 +20,7 @@
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/wardrobe/ClothesTableView.h"
@@ -170,28 +171,44 @@ TEST_F(Wardrobe, TheMakeUpTabZoomsOnTheFaceOnceAndBack) {
     EXPECT_NEAR(scene.figure()->position().y, 0.f, 0.5f);
 }
 
-TEST_F(Wardrobe, CountsOnlyTheClothesThatASaveBought) {
+TEST_F(Wardrobe, EveryTakingOfTheDiamondAndFragmentSumsCountsForTheBuyingTask) {
     store->setTaskGameBool6(true);
     store->setTaskTempID(7);
     ClothesScene& scene = open(2);
+    EXPECT_EQ(store->getTaskGameIndex6(), 0) << "she wears only her own clothes";
     try_first_card();  // A diamond top that she does not own.
     ASSERT_EQ(working()[3].as_int(), 31011);
-    scene.creat_money();
-    scene.creat_money();
-    EXPECT_EQ(store->getTaskGameIndex6(), 0) << "trying on buys nothing";
+    EXPECT_EQ(store->getTaskGameIndex6(), 1) << "the price display took the diamond sum once";
 
-    scene.buyCallBack();
-    ASSERT_EQ(cids(), std::vector{403});
-    store->getClothes()->update_clothes(json("[31011]"));
-    post(reply_name(403));
-    EXPECT_EQ(store->getTaskGameIndex6(), 1);
-
+    // Trying it on and going back is enough.
     scene.backCallBack();
-    ASSERT_EQ(cids(), (std::vector{403, 605}));
+    ASSERT_EQ(cids(), std::vector{605});
     EXPECT_NE(http->sent.back().body.find(R"("flag":1)"), std::string::npos) << http->sent.back().body;
     post(reply_name(605));
     EXPECT_TRUE(store->getTaskGameBool6()) << "the next task dialogue clears it";
+}
+
+TEST_F(Wardrobe, TheClothesBoughtCountRisesPerItemFoundUpToFiveAndNotForCoins) {
+    ClothesScene& scene = open(2);
+    OutfitDictionary& suit = store->getClothes()->MyClothesTemp();
+    suit.set(2, 21002);  // For coins.
+    EXPECT_EQ(scene.haveEnoughCoin(), 240);
+    EXPECT_EQ(store->getTaskGameIndex6(), 0);
+
+    suit.set(2, 21008);  // For fragments, beside a top for diamonds.
+    suit.set(3, 31011);
+    EXPECT_EQ(scene.haveEnoughGold(), 10);
     EXPECT_EQ(store->getTaskGameIndex6(), 1);
+    EXPECT_EQ(scene.haveEnoughDebris(), 40);
+    EXPECT_EQ(store->getTaskGameIndex6(), 2);
+    EXPECT_EQ(scene.haveEnoughCoin(), 0);
+    EXPECT_EQ(store->getTaskGameIndex6(), 2);
+    scene.creat_money();
+    EXPECT_EQ(store->getTaskGameIndex6(), 4) << "every redraw of the prices";
+    EXPECT_EQ(scene.haveEnoughGold(), 10);
+    EXPECT_EQ(store->getTaskGameIndex6(), 5);
+    scene.creat_money();
+    EXPECT_EQ(store->getTaskGameIndex6(), 5);
 }
 
 TEST_F(Wardrobe, ASavePressStaysOffUntilTheNextTapInTheList) {
@@ -321,36 +338,56 @@ TEST_F(Wardrobe, TheTaskReplysGarmentIsReadOnlyAsText) {
     }
 }
 
-/// The node that shows this picture, searched from the given node down.
-const Node* shown_picture(const Node& from, const std::string& ending) {
-    if (from.shown_picture().ends_with(ending)) return &from;
-    for (const auto& child : from.children()) {
-        if (const Node* found = shown_picture(*child, ending)) return found;
-    }
-    return nullptr;
+// The result replies' numbers are integers and "levelup" a flag, read as the reply's own members: a text there counts
+// for nothing.
+TEST_F(Wardrobe, TheResultRepliesReadTheirNumbersOnlyAsNumbers) {
+    std::vector<std::string> lines;
+    set_log_sink([&](LogLevel, std::string_view line) {
+        if (line.find("rated") != std::string_view::npos) lines.emplace_back(line);
+    });
+    const auto reply = [](Value rating, Value coin, Value energy, Value levelup) {
+        return Value::dict({{"rating", std::move(rating)},
+                            {"coin", std::move(coin)},
+                            {"energy", std::move(energy)},
+                            {"levelup", std::move(levelup)}});
+    };
+    open(1).Http_Finished_603(reply(5, 100, 9, true));
+    frames(60);
+    open(1).Http_Finished_603(reply("5", "100", "9", "true"));
+    frames(60);
+    open(3).after_commit_mystery_613(reply(4, 30, 2, Value()));
+    frames(60);
+    open(3).after_commit_mystery_613(reply("4", "30", "2", Value()));
+    frames(60);
+    set_log_sink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "task rated 5 stars: 100 coins, 9 energy, clothes , level up true",
+                         "task rated 0 stars: 0 coins, 0 energy, clothes , level up false",
+                         "mystery rated 4 stars: 30 coins, 2 energy",
+                         "mystery rated 0 stars: 0 coins, 0 energy",
+                     }));
 }
 
-/// The strip-all bubble's right edge, and the left edge of the coat tab's caption beside it.
-std::pair<float, float> hint_and_caption(ClothesScene& scene) {
+/// The strip-all bubble, shown now.
+const Node* strip_hint(ClothesScene& scene) {
     scene.randomHint(0);
     const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
-    const Node* coat = shown_picture(scene, "gj_waitao.png");
-    EXPECT_TRUE(text && coat);
-    if (!text || !coat) return {0, 0};
-    // The tab pictures centre a caption of two 15-point characters.
-    const float caption_left = coat->stage_bounds().centre().x - 15;
-    const float bubble_right = std::max(text->stage_bounds().right(), text->parent()->stage_bounds().right());
-    return {bubble_right, caption_left};
+    return text ? text->parent() : nullptr;
 }
 
-TEST_F(Wardrobe, TheStripHintStandsAtItsPlaceWhereItClearsTheTabCaptions) {
-    ClothesScene& scene = open(2);
-    const auto [bubble_right, caption_left] = hint_and_caption(scene);
-    EXPECT_LE(bubble_right, caption_left);
-    const Node* text = shown_text(scene, "想一鍵脫光光麽?\n點我吧.");
-    ASSERT_NE(text, nullptr);
-    EXPECT_NEAR(text->parent()->stage_bounds().centre().x, 0.6f * 852, 0.5f);
-    EXPECT_NEAR(text->parent()->stage_bounds().centre().y, 0.75f * 1136, 0.5f);
+/// It stands at its place on every width, over the part tabs and the item panel, which it covers while it shows.
+void expect_hint_at_its_place(ClothesScene& scene, Size screen) {
+    const Node* bubble = strip_hint(scene);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NEAR(bubble->stage_bounds().centre().x, 0.6f * screen.width, 0.5f);
+    EXPECT_NEAR(bubble->stage_bounds().centre().y, 0.75f * screen.height, 0.5f);
+    EXPECT_NEAR(bubble->stage_bounds().height, 70, 0.5f);
+    EXPECT_EQ(bubble->parent(), &scene);
+    EXPECT_EQ(bubble->z(), 99);
+}
+
+TEST_F(Wardrobe, TheStripHintStandsAtItsPlace) {
+    expect_hint_at_its_place(open(2), {852, 1136});
 }
 
 class NarrowWardrobe : public Wardrobe {
@@ -358,11 +395,8 @@ protected:
     static void SetUpTestSuite() { set_up_at({640, 1136}); }
 };
 
-TEST_F(NarrowWardrobe, TheStripHintStopsShortOfTheTabCaptions) {
-    ClothesScene& scene = open(2);
-    const auto [bubble_right, caption_left] = hint_and_caption(scene);
-    EXPECT_LE(bubble_right, caption_left);
-    EXPECT_GT(bubble_right, caption_left - 10) << "it moves no further than the captions need";
+TEST_F(NarrowWardrobe, TheStripHintStandsAtItsPlaceToo) {
+    expect_hint_at_its_place(open(2), {640, 1136});
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/AppUtil.h"
 
 namespace vardel::wardrobe {
 namespace {
@@ -118,8 +122,7 @@ TEST_F(Rules, SumsOnlyWhatASaveWouldBuy) {
     EXPECT_EQ(price_sum(catalogue, suit, owned, Currency::Diamond), 12);
     EXPECT_EQ(purchase_log(catalogue, suit, owned), "70012_5;70015_7;");
     EXPECT_EQ(price_sum(catalogue, suit, owned, Currency::Diamond), 12) << "a sum changes nothing";
-    const Prices together = price_sums(catalogue, suit, owned);
-    EXPECT_EQ((std::array{together.coin, together.diamond, together.fragment}), (std::array{10, 12, 0}));
+    EXPECT_EQ(price_sum(catalogue, suit, owned, Currency::Fragment), 0);
 
     OutfitDictionary unsold = outfit::bare();
     unsold.set(4, 40003);
@@ -132,6 +135,43 @@ TEST_F(Rules, SumsOnlyWhatASaveWouldBuy) {
     strip(suit);
     EXPECT_FALSE(wears_anything(suit));
     EXPECT_EQ(suit, outfit::bare());
+}
+
+TEST_F(Rules, ACatalogueValueThatIsNotATextCountsForNothing) {
+    // As the figure's drawing reads it: a number where the catalogue has texts is 0, whatever it holds.
+    const auto numbered = [](Value record, const char* key, Value number) {
+        record.set(key, std::move(number));
+        return record;
+    };
+    catalogue.edit(8).push(numbered(item(80006, 1, 0), "cost", 5));
+    catalogue.edit(8).push(numbered(item(80007, 1, 5), "sale", 1));
+    catalogue.edit(8).push(numbered(item(80008, 1, 5), "id", 80008));
+    catalogue.edit(3).push(numbered(item(30004, 1, 5), "sub_part", kDress));
+    catalogue.edit(2).push(numbered(item(20002, 1, 5), "type", 1));
+
+    const auto listed = [&](int part) {
+        std::vector<int> ids;
+        const Value list = listed_items(catalogue, part, owned);
+        for (const Value& record : list.items()) ids.push_back(AppUtil::table_int(record["id"]));
+        return ids;
+    };
+    EXPECT_EQ(listed(8), (std::vector{80002, 80003, 80006, 0})) << "80007 is not on sale, and 80008 has no id";
+
+    OutfitDictionary worn = outfit::bare();
+    worn.set(8, 80006);
+    EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0);
+    worn.set(8, 80008);
+    EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0) << "no item has that id";
+    worn.set(2, 20002);
+    EXPECT_EQ(price_sum(catalogue, worn, owned, Currency::Coin), 0) << "no currency";
+
+    wear({40001});
+    tap_item(suit, find(30004), catalogue);
+    EXPECT_EQ(suit[4].as_int(), 40001) << "not a dress";
+    OutfitDictionary top_only = outfit::bare();
+    top_only.set(3, 30004);
+    top_only.set(6, 60001);
+    EXPECT_EQ(check_start(top_only, catalogue).problem, "餵餵餵~!妳是不是忘記穿褲子了") << "a plain top wants trousers";
 }
 
 TEST_F(Rules, ChecksTheOutfitBeforeAStart) {
@@ -160,17 +200,27 @@ TEST_F(Rules, ChecksTheOutfitBeforeAStart) {
 }
 
 TEST_F(Rules, SendsBackWhatCannotBeBought) {
-    EXPECT_TRUE(must_send_back(find(80003), 8, 2, owned, 0, 0)) << "above her phase";
-    EXPECT_FALSE(must_send_back(find(80003), 8, 3, owned, 0, 0));
-    EXPECT_TRUE(must_send_back(find(40003), 4, 5, owned, 0, 0)) << "never sold";
-    EXPECT_TRUE(must_send_back(find(40001), 4, 1, owned, 30, 70)) << "fragments short of the sum";
-    EXPECT_FALSE(must_send_back(find(40001), 4, 1, owned, 70, 70));
+    // The fragment sum, and how often it was taken: taking it counts clothes for the buying task.
+    int taken = 0;
+    const auto sum = [&](int fragments) -> std::function<int()> {
+        return [&taken, fragments] {
+            ++taken;
+            return fragments;
+        };
+    };
+    EXPECT_TRUE(must_send_back(find(80003), 8, 2, owned, 0, sum(0))) << "above her phase";
+    EXPECT_FALSE(must_send_back(find(80003), 8, 3, owned, 0, sum(0)));
+    EXPECT_TRUE(must_send_back(find(40003), 4, 5, owned, 0, sum(0))) << "never sold";
+    EXPECT_TRUE(must_send_back(find(40001), 4, 1, owned, 30, sum(70))) << "fragments short of the sum";
+    EXPECT_FALSE(must_send_back(find(40001), 4, 1, owned, 70, sum(70)));
+    EXPECT_EQ(taken, 2) << "only for the fragment item";
 
     ClothesComp has_all;
     has_all.init_with_json(JsonValue(Value::dict({{"4", Value::array({40001, 40003})}, {"8", Value::array({80003})}})));
-    EXPECT_FALSE(must_send_back(find(40003), 4, 1, has_all, 0, 0)) << "owned, though never sold";
-    EXPECT_FALSE(must_send_back(find(40001), 4, 1, has_all, 0, 70)) << "owned, so not paid for";
-    EXPECT_TRUE(must_send_back(find(80003), 8, 1, has_all, 0, 0)) << "owned but above her phase";
+    EXPECT_FALSE(must_send_back(find(40003), 4, 1, has_all, 0, sum(0))) << "owned, though never sold";
+    EXPECT_FALSE(must_send_back(find(40001), 4, 1, has_all, 0, sum(70))) << "owned, so not paid for";
+    EXPECT_TRUE(must_send_back(find(80003), 8, 1, has_all, 0, sum(0))) << "owned but above her phase";
+    EXPECT_EQ(taken, 2) << "not for one that she owns";
 }
 
 }  // namespace

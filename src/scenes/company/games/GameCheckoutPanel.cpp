@@ -76,7 +76,8 @@ bool GameCheckoutPanel::initWithScore(const std::string&, int score, int best, c
     backCount = 0;
     animDone = false;
     const bool has_record = record.is_dict() && record.size() > 0;
-    const int record_score = has_record ? record["score"].as_int() : 0;
+    // The record score is an integer; a text there is no score.
+    const int record_score = has_record ? records::reply_int(record["score"]) : 0;
 
     auto sprite = Sprite::create(picture("panel2.png"));
     sprite->set_visible(false);
