@@ -94,7 +94,7 @@ bool RewardPanel::initWithMystery() {
     add_plate();
     Sprite& picture = *spr_panel;
     picture.add_at(Sprite::create("pic/mainScene/main_mystery.png"), picture.at(0.5f, 0.5f) + Vec2(-3, 2));
-    picture.add_at(Label::create("解鎖 －“事件”", ui_font(22), kRewardText), picture.at(0.5f, 0.05f));
+    picture.add_at(Label::create("解鎖 －“事件”", ui_font(22)), picture.at(0.5f, 0.05f));
     return true;
 }
 

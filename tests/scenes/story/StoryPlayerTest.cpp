@@ -225,6 +225,20 @@ TEST_F(StoryPlayerTest, TheShadowOfCode70FillsInThirtyFourSteps) {
     EXPECT_FALSE(player->is_pending(&StoryPlayer::_70CallFunc));
 }
 
+// The box is as wide as the narrowest screen, and the plate and the ring stand at shares of its width near its
+// ends: their pictures must leave them inside it.
+TEST_F(StoryPlayerTest, TheNamePlateAndTheRingStayWithinTheBoxsWidth) {
+    const Node* ring = find_tagged(player, StoryPlayer::kRingTag);
+    const Node* name = find_tagged(player, StoryPlayer::kNameTag);
+    ASSERT_TRUE(ring && name);
+    const Node* box = ring->parent();
+    const Node* plate = name->parent();
+    ASSERT_EQ(plate->parent(), box);
+    EXPECT_LE(box->width(), 640);  // The narrowest screen.
+    EXPECT_GE(plate->bounds().x, 0);
+    EXPECT_LE(ring->bounds().x + ring->bounds().width, box->width());
+}
+
 }  // namespace
 }  // namespace vardel
 

@@ -184,6 +184,11 @@ TEST_F(Rewards, MysteryFormAndUnknownClothesCloseWithoutFlying) {
     watch(notify::kNeedGoldFly);
     watch(notify::kRewardpanelRemoved);
     auto mystery = RewardPanel::createWithMystery();
+    // The unlock line is written in the plain label colour; the blue belongs to the amounts and names.
+    const Node* unlock = find_text(mystery.get(), "解鎖 －“事件”");
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->color(), kWhite);
+    EXPECT_EQ(find_text(RewardPanel::createWithReward("coin", 5).get(), "5 金幣")->color(), (Color{107, 143, 190}));
     scene->add(mystery);
     pass(1);
     stage().press_back();
