@@ -73,10 +73,9 @@ Step only_with(const char* key, Step step) {
 // Steps that do more than read a member.
 
 void open_session(Reply& reply) {
-    // Refused before it is stored: a bad id would otherwise spoil the URL of every later login too, and a session
-    // without the game server's address would leave every later request with nowhere to go.
-    const std::string address = reply.content["addr"].as_string();
-    if (!url::is_plain_value(reply.content["sid"].as_string()) || !url::is_base(address)) {
+    // Refused before it is stored: a bad id would otherwise spoil the URL of every later login too. An unfit address
+    // is kept, as the next login replaces it; until then each game request gives up at once.
+    if (!url::is_plain_value(reply.content["sid"].as_string())) {
         reply.refused = "the session does not fit a URL";
         return;
     }

@@ -74,15 +74,25 @@ TEST_F(Replies, AGameLoginWithoutTheProfileFailsAndWithoutThePlayerKeepsHers) {
     EXPECT_EQ(store->getNotif(), "早安");
 }
 
-TEST_F(Replies, ASessionThatWouldBendTheUrlOrHasNoAddressIsRefused) {
+TEST_F(Replies, ASessionThatWouldBendTheUrlIsRefusedAndOneWithoutAnAddressGoesNowhere) {
     sign_in("https://game/a");
     watch(reply_name(900));
-    for (const char* content : {R"({"sid": "a&cid=1"})", R"({"sid": "a\r\nb"})", R"({"addr": "file:///etc/passwd"})",
-                                R"({"addr": "http://game/a#"})", R"({"sid": "S2", "addr": []})", R"({"sid": "S2"})"}) {
+    for (const char* content : {R"({"sid": "a&cid=1"})", R"({"sid": "a\r\nb"})"}) {
         reply(900, content);
         EXPECT_EQ(happened(), kGaveUp) << content;
     }
     EXPECT_EQ(net->obtain_game_url(store->getLogin()->obtain_sid(), 7, "x"), "https://game/a?sid=S1&cid=7&sign=x");
+
+    // The session is taken as it came; a game request then has no URL, and the next login brings an address again.
+    for (const char* content :
+         {R"({"sid": "S1", "addr": "file:///etc/passwd"})", R"({"sid": "S1", "addr": "http://game/a#"})",
+          R"({"sid": "S1", "addr": []})", R"({"sid": "S1"})"}) {
+        reply(900, content);
+        EXPECT_EQ(happened(), Texts{reply_name(900)}) << content;
+        EXPECT_EQ(net->obtain_game_url(store->getLogin()->obtain_sid(), 7, "x"), "") << content;
+    }
+    sign_in("https://game/b");
+    EXPECT_EQ(net->obtain_game_url(store->getLogin()->obtain_sid(), 7, "x"), "https://game/b?sid=S1&cid=7&sign=x");
 }
 
 TEST_F(Replies, OnlySomeRestartTheCountdownOrRefreshTheBadges) {
