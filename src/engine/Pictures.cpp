@@ -1,5 +1,6 @@
 #include "engine/Pictures.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Files.h"
@@ -45,6 +46,14 @@ Frame Pictures::picture(std::string_view path) {
     }
     const Size size = found->second->size();
     return {.name = name, .texture = found->second, .rect = {{}, size}, .size = size};
+}
+
+Frame corner_piece(Frame frame, Size size) {
+    if (!frame || frame.turned || frame.size != frame.rect.size()) return frame;
+    const Size piece{std::min(size.width, frame.rect.width), std::min(size.height, frame.rect.height)};
+    frame.rect = {frame.rect.origin(), piece};
+    frame.size = piece;
+    return frame;
 }
 
 Frame Pictures::grey(const Frame& frame) {

@@ -29,6 +29,10 @@ struct Frame {
     explicit operator bool() const { return texture != nullptr; }
 };
 
+/// The piece of `frame` from its top left corner, of `size` at most. A piece of a sheet that was trimmed or turned is
+/// kept whole.
+Frame corner_piece(Frame frame, Size size);
+
 struct Animation {
     std::vector<Frame> frames;
     /// Seconds a frame.

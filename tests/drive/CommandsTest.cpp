@@ -108,6 +108,27 @@ TEST_F(CommandsTest, WhatIsNotSoFails) {
     EXPECT_THAT(play("wait 0"), HasSubstr("pic/absent.png"));
 }
 
+// On the way home a way back under a box is passed over, as a finger could not press it, for the box's own.
+TEST_F(CommandsTest, TheWayHomeTapsOnlyWaysBackThatATouchReaches) {
+    Scene& scene = blank_scene();
+    const auto way = [this](const char* picture, std::function<void()> then) {
+        return Button::with_looks(Sprite::create(picture), {}, {}, [this, picture, then] {
+            heard.push_back(picture);
+            if (then) then();
+        });
+    };
+    scene.add_at(way("res/pic/common/btn_goback2.png", {}), {100, 100});
+    auto* box = scene.add(Layer::create());
+    box->set_touch_enabled(true);
+    box->set_swallows_touches(true);
+    box->add_at(way("res/pic/common/btn_cancel.png", [box] { box->remove(); }), {300, 500});
+    EXPECT_THAT(play("monkey 0"), HasSubstr("the town cannot be reached again"));
+    // The box's cancel first, and then, with the box gone, the way back that it covered.
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "res/pic/common/btn_cancel.png");
+    EXPECT_EQ(heard[1], "res/pic/common/btn_goback2.png");
+}
+
 // One script shot at two sizes keeps both pictures apart.
 TEST(ShotTest, NamesWithTheSizeGoToEachSizesFolder) {
     namespace fs = std::filesystem;

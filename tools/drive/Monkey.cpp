@@ -7,6 +7,7 @@
 
 #include "drive/Commands.h"
 #include "drive/Sight.h"
+#include "engine/Menu.h"
 #include "engine/Stage.h"
 #include "engine/TextInput.h"
 #include "ui/common/Loading2.h"
@@ -184,8 +185,37 @@ private:
         rig_.run_for(1);
     }
 
+    /// Taps the first way back that a touch at its middle would reach; one that a panel covers is passed over, as a
+    /// finger could not press it.
     bool tap_way_back() {
-        return std::ranges::any_of(kWaysBack, [this](const char* way) { return tap_if_shown(way); });
+        return std::ranges::any_of(kWaysBack, [this](const char* way) {
+            Words words(way);
+            const auto sight = Thing(words).find();
+            return sight && tap_if_reached(*sight);
+        });
+    }
+
+    /// Lifts the finger only where the touch went to the way's own button; elsewhere the touch is called off.
+    bool tap_if_reached(const Sight& sight) {
+        const Vec2 at = sight.box.centre();
+        Button* found = dynamic_cast<Button*>(sight.node);
+        if (!found) found = sight.node->ancestor<Button>();
+        if (!found || found->is_selected()) {
+            touch(at, at, 0);
+            return true;
+        }
+        const Weak<Button> button = found;
+        stage().touch_began(at);
+        rig_.frame();
+        if (!button || !button->is_selected()) {
+            stage().touch_cancelled();
+            rig_.frame();
+            return false;
+        }
+        note("tap {:.0f} {:.0f}", at.x, at.y);
+        stage().touch_ended(at);
+        rig_.frame();
+        return true;
     }
 
     Rig& rig_;

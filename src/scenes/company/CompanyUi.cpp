@@ -70,13 +70,7 @@ std::string first_characters(const std::string& text, int count) {
 }
 
 Frame frame_piece(const std::string& picture, Size size) {
-    Frame frame = pictures().picture(picture);
-    // A piece of a sheet that was trimmed or turned is taken whole.
-    if (!frame || frame.turned || frame.size != frame.rect.size()) return frame;
-    const Size piece{std::min(size.width, frame.rect.width), std::min(size.height, frame.rect.height)};
-    frame.rect = {frame.rect.origin(), piece};
-    frame.size = piece;
-    return frame;
+    return corner_piece(pictures().picture(picture), size);
 }
 
 std::string table_text(const Value& record, std::string_view key) {

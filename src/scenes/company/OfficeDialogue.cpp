@@ -260,8 +260,10 @@ void OfficeDialogue::logic(float) {
 }
 
 bool OfficeDialogue::on_touch_began(const Touch& touch) {
+    // With touch off a tap does nothing at all; while a line is staged it still shows the spot.
+    if (!touchOn) return true;
     SpecialManager::Inst()->showSpotAt(parent(), touch.location, 1);
-    if (busy || !touchOn) return true;
+    if (busy) return true;
     if (++touchCount != 1) return true;
     cancel(&OfficeDialogue::getIndex);
     touchOn = false;

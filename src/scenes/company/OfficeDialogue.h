@@ -39,6 +39,9 @@ public:
     int getContentLength() const { return contentLength; }
     std::string getContentByLength(int n) const;
     const std::string& label_page() const { return labelPage; }
+    int shown_length() const { return shownLength; }
+    /// What the box shows of the line now.
+    std::string shown_text() const { return text_label ? text_label->shown_text() : std::string(); }
 
 protected:
     /// `review_screen` names the screen in the review button's analytics event.

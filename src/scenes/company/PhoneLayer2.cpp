@@ -131,9 +131,10 @@ void PhoneLayer2::logic(float) {
 }
 
 bool PhoneLayer2::on_touch_began(const Touch& touch) {
-    SpecialManager::Inst()->showSpotAt(parent(), touch.location, 1);
-    // The buttons stand in front of the layer and take their taps first; whatever lies behind gets none.
+    // The buttons stand in front of the layer and take their taps first; whatever lies behind gets none. With touch
+    // off a tap does nothing, not even the spot.
     if (!touchOn) return true;
+    SpecialManager::Inst()->showSpotAt(parent(), touch.location, 1);
     if (++touchCount == 1 && shownLength < contentLength) {
         shownLength = contentLength;
         touchOn = false;

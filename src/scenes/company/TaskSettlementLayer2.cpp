@@ -129,8 +129,7 @@ void TaskSettlementLayer2::creat_view() {
     face->set_scale(1.6f);
     face->set_visible(false);
     portrait = add_at(face, {0.19f * W(), 0.83f * H()}, 20);
-    // The frame hugs the visible edges, however wide the screen is.
-    add_at(NineSlice::create(picture("ts_bg2.png"), {W(), H()}), {0.5f * W(), 0.5f * H()}, 20);
+    add_at(Sprite::create(picture("ts_bg2.png")), {0.5f * W(), 0.5f * H()}, 20);
 
     auto box = Sprite::create(picture("ts_kuang1.png"));
     const float bw = box->width(), bh = box->height();

@@ -337,8 +337,6 @@ void TaskStoryScene::backCallBack() {
     AudioManager::Inst()->goback_effect();
     store().onEvent("点击事件", "日常对话界面", "点击退出");
     // The task-game flags stay as they are: only the next task dialogue clears them.
-    cancel_timers();
-    touchOn = false;
     play_leaving([this] { goTaskScene(); }, true);
 }
 
@@ -349,8 +347,6 @@ void TaskStoryScene::goTaskScene() {
 
 void TaskStoryScene::on_back_key() {
     if (store().current_guide_step() != 0) return;
-    // The review takes the key a moment after it opens; until then the key leaves nothing.
-    if (child<Node>(kReviewTag)) return;
     backCallBack();
 }
 

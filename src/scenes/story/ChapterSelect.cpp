@@ -156,7 +156,7 @@ void ChapterSelect::rightCallBack() {
 
 void ChapterSelect::backCallBack() {
     AudioManager::Inst()->goback_effect();
-    if (DataManager::Inst()->getOpenGuideBool9()) DataManager::Inst()->setOpenGuideBool9(false);
+    before_going_back();
     back_key.reset();
     stage().replace_scene(MainScene::scene(), 0.6f);
 }

@@ -51,6 +51,8 @@ protected:
     virtual std::string end_of_row_text() const { return "敬請期待!"; }
     /// The back key while the tutorial runs.
     virtual bool back_key_blocked() const { return false; }
+    /// What the way back to the town does besides the sound, the counter and the town.
+    virtual void before_going_back() {}
 
     /// A button whose pressed look is its picture scaled 1.02.
     static Ref<Button> scaled_button(const std::string& picture, Button::Callback on_tap, bool mirrored = false);

@@ -123,8 +123,7 @@ Ref<TaskLabelColorLayer> TaskLabelColorLayer::create_with_index(const std::strin
 }
 
 void TaskLabelColorLayer::on_enter() {
-    // Until the key is armed, a press stops here rather than reaching the screen below.
-    set_holds_back(true);
+    // Until the key is armed, a press goes on to the screen below.
     after(0.8f, &TaskLabelColorLayer::keyBackStatus);
 }
 

@@ -180,6 +180,10 @@ bool QingjingScene::back_key_blocked() const {
     return DataManager::Inst()->current_guide_step() != 0;
 }
 
+void QingjingScene::before_going_back() {
+    if (DataManager::Inst()->getOpenGuideBool9()) DataManager::Inst()->setOpenGuideBool9(false);
+}
+
 void QingjingScene::add_guide() {
     DataManager& store = *DataManager::Inst();
     const auto& flags = store.guideBool;

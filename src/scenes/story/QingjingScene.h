@@ -25,6 +25,8 @@ protected:
     Value chapter_entry(int chapter) const override;
     int card_count() const override { return chapterCount; }
     bool back_key_blocked() const override;
+    /// The phone's tutorial ends when the player leaves the chapters.
+    void before_going_back() override;
 
 private:
     Ref<Node> make_card(int chapter, const Value& entries, const Value& endings, const Value& titles);

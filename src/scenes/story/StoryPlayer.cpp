@@ -175,6 +175,8 @@ int StoryPlayer::speaker_id() const {
 void StoryPlayer::finish_chapter(int kind, std::string flag) {
     fastForwardOn = fastForwardMemo = reviewOpen = reviewMemo = autoPlayOn = autoPlayMemo = false;
     set_toggles_off();
+    // The typewriter stops, so that its next tick does not turn touch back on while the end is reported.
+    stop_typewriter();
     busy = true;
     set_touch_enabled(false);
     endKind = kind;

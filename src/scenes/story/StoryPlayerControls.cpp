@@ -116,13 +116,14 @@ void StoryPlayer::logic(float) {
         arm_typewriter(0.1f);
         return;
     }
-    // Fast-forward shows the line whole and moves on. Mend: the tick does not re-arm, as the next line's staging starts
-    // it again; one still running would skip a picture-only line, which waits for a touch, and put off the next line.
+    // Fast-forward shows the line whole and moves on; the tick goes on, so that a line whose choices stop the skipping
+    // still ends with its ring. The next line's staging restarts the typewriter, and a picture-only line stops it.
     shownLength = contentLength;
     textLabel_->set_text(saidText);
     if (!speaker_gets_card()) {
         if (!is_paid()) closeEyesAnimation();
         after_once(0.1f, &StoryPlayer::getIndex);
+        arm_typewriter(0.1f);
         return;
     }
     open_card(true);

@@ -53,10 +53,12 @@ Ref<Sprite> mark(const std::string& name) {
     return Sprite::create(kFolder + name);
 }
 
-Animation frames(const char* pattern, int count, float delay) {
+/// Each frame is the piece of its own picture from the top left corner, of the given size.
+Animation frames(const char* pattern, int count, Size size, float delay) {
     Animation animation{.delay = delay};
     for (int frame = 1; frame <= count; ++frame) {
-        animation.frames.push_back(pictures().picture(fmt::format(fmt::runtime(pattern), kFolder, frame)));
+        animation.frames.push_back(
+            corner_piece(pictures().picture(fmt::format(fmt::runtime(pattern), kFolder, frame)), size));
     }
     return animation;
 }
@@ -151,7 +153,7 @@ struct ExpressionBuilder {
                 icon->run(wobble(-35, -30));
                 break;
             case Motion::Dots:
-                icon->run(act::forever(act::animate(frames("{}73_{}.png", 3, 0.3f))));
+                icon->run(act::forever(act::animate(frames("{}73_{}.png", 3, {62, 14}, 0.3f))));
                 break;
             default:
                 break;
@@ -229,7 +231,7 @@ struct ExpressionBuilder {
         if (fill) head.add(fill);
         // Fast-forward leaves the shadow empty, and nothing fills it.
         if (still) return;
-        if (cloud) cloud->run(act::animate(frames("{}70_{}.png", 2, 0.5f)));
+        if (cloud) cloud->run(act::animate(frames("{}70_{}.png", 2, {182, 84}, 0.5f)));
         if (fill) {
             fill->set_percent(0);
             fill->set_tag(StoryPlayer::kFillTag);
@@ -266,7 +268,7 @@ struct ExpressionBuilder {
             }
         }
         head.add(drops);
-        if (!still) drops->run(act::forever(act::animate(frames("{}72_{}.png", 6, 0.3f))));
+        if (!still) drops->run(act::forever(act::animate(frames("{}72_{}.png", 6, {54, 75}, 0.3f))));
     }
 };
 

@@ -30,6 +30,7 @@
 #include "scenes/company/TaskTableView.h"
 #include "scenes/company/TopFloorCell.h"
 #include "ui/common/RewardPanel.h"
+#include "ui/common/SpecialManager.h"
 
 namespace vardel {
 namespace {
@@ -77,6 +78,28 @@ protected:
         stage().replace_scene(scene);
         frames(2);
         return *list;
+    }
+    /// The touch spots standing on the scene now; the first call loads their pictures.
+    static int spots() {
+        SpecialManager::Inst()->init();
+        int count = 0;
+        for (const auto& child : stage().running_scene()->children()) {
+            if (child->shown_picture().starts_with("spot_")) ++count;
+        }
+        return count;
+    }
+    static void tap(Vec2 point) {
+        stage().touch_began(point);
+        stage().touch_ended(point);
+    }
+    /// The first task of the first phase, its first line being typed.
+    static TaskStoryScene& typing_first_task() {
+        DataManager::Inst()->setTaskPhase(1);
+        DataManager::Inst()->setTaskNumber(0);
+        auto dialogue = TaskStoryScene::create();
+        stage().replace_scene(Scene::with(dialogue));
+        frames(72);
+        return *dialogue;
     }
     std::string button_picture(int row) const {
         Node* cell = list->table()->cell(row);
@@ -356,6 +379,20 @@ TEST_F(Company, TheResultReadsItsGarmentAndScoresWithinItsRating) {
     EXPECT_EQ(TaskSettlementLayer2::create(7, 0, 0)->sub_scores()[0], 0);
 }
 
+// The front frame is its own picture at the centre, however narrow the screen; the screen cuts its sides.
+TEST_F(Company, TheResultsFrontFrameIsAPlainPictureAtTheCentre) {
+    auto result = TaskSettlementLayer2::create(3, 120, 6, "", false);
+    const Node* frame = nullptr;
+    for (const auto& child : result->children()) {
+        if (child->shown_picture().ends_with("taskSettlement/ts_bg2.png")) frame = child.get();
+    }
+    ASSERT_TRUE(frame);
+    EXPECT_NE(dynamic_cast<const Sprite*>(frame), nullptr);
+    EXPECT_EQ(frame->size(), pictures().picture("res/pic/taskSettlement/ts_bg2.png").size);
+    EXPECT_EQ(frame->position(), Vec2(320, 568));
+    EXPECT_EQ(frame->z(), 20);
+}
+
 TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltOnly) {
     DataManager& store = *DataManager::Inst();
     store.setTaskPhase(1);
@@ -377,6 +414,38 @@ TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltOnly) {
         frames(1);
     }
     EXPECT_NE(dynamic_cast<TaskScene*>(stage().running_scene()->children().front().get()), nullptr);
+}
+
+TEST_F(Company, ATapWhileTheDialoguesTouchIsOffShowsNoSpot) {
+    TaskStoryScene& dialogue = typing_first_task();
+    ASSERT_LT(dialogue.shown_length(), dialogue.getContentLength());
+    ASSERT_EQ(spots(), 0);
+    tap({320, 700});
+    EXPECT_EQ(spots(), 1);
+    // The first tap completes the line and turns touch off until the next tick.
+    tap({320, 700});
+    EXPECT_EQ(spots(), 1);
+}
+
+TEST_F(Company, ATapWhileTheCallsTouchIsOffShowsNoSpot) {
+    auto scene = Scene::create();
+    scene->add(PhoneLayer2::create());
+    stage().replace_scene(scene);
+    frames(30);
+    ASSERT_EQ(spots(), 0);
+    tap({320, 300});
+    EXPECT_EQ(spots(), 1);
+    tap({320, 300});
+    EXPECT_EQ(spots(), 1);
+}
+
+TEST_F(Company, BackAfterATapOnATypedLineStillShowsTheWholeLine) {
+    TaskStoryScene& dialogue = typing_first_task();
+    const std::string line = "第一次代表公司接受專訪,該穿什麼好呢?";
+    tap({320, 700});
+    dialogue.backCallBack();
+    frames(12);
+    EXPECT_EQ(dialogue.shown_text(), line);
 }
 
 TEST_F(Company, ATaskWithoutLinesReturnsToTheHub) {

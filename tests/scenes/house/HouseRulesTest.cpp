@@ -97,22 +97,17 @@ TEST(HouseRules, TheDateStatesMoveOnlyByTheirNames) {
     EXPECT_EQ(state.curState(), "IDLE");
 }
 
-TEST(HouseRules, ADateEndsWhereItsNextNamesNoNewLine) {
+TEST(HouseRules, ADateFollowsItsNextEvenBackToTheFirstLine) {
     const auto line = [](const char* next) { return Value::dict({{"said", "嗨"}, {"next", next}}); };
     // 0 goes on to 1; 1 back to 0; 2 names itself; 3 ends; 4 names no line; 5 has no decimal, which reads as 0.
     auto lines = TrystData::create(
         Value::array({line("1"), line("0"), line("2"), line("-1"), line("9"), Value::dict({{"next", 3}})}));
-    std::vector<bool> shown(6, false);
-    shown[0] = true;
-    EXPECT_EQ(lines->next_after(0, shown), 1);
-    shown[1] = true;
-    EXPECT_EQ(lines->next_after(1, shown), -1) << "back to a line already shown";
-    shown[2] = true;
-    EXPECT_EQ(lines->next_after(2, shown), -1);
-    EXPECT_EQ(lines->next_after(3, shown), -1);
-    EXPECT_EQ(lines->next_after(4, shown), -1);
-    EXPECT_EQ(lines->next_after(5, shown), -1);
-    EXPECT_EQ(lines->next_after(5, std::vector<bool>(6, false)), 0) << "the first line, when it has not been shown";
+    EXPECT_EQ(lines->next_after(0), 1);
+    EXPECT_EQ(lines->next_after(1), 0) << "back to a line already shown";
+    EXPECT_EQ(lines->next_after(2), 2);
+    EXPECT_EQ(lines->next_after(3), -1);
+    EXPECT_EQ(lines->next_after(4), -1);
+    EXPECT_EQ(lines->next_after(5), 0) << "a number that is not text reads as 0";
 }
 
 TEST(HouseRules, TheCountdownShowsUncappedMinutes) {

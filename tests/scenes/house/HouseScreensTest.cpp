@@ -20,6 +20,7 @@
 #include "scenes/company/games/LiveAiXin.h"
 #include "scenes/company/house/HomeLayer.h"
 #include "scenes/company/mystery/MysteryDialogScene.h"
+#include "scenes/company/tryst/TrystProgress.h"
 #include "scenes/company/tryst/TrystScene.h"
 #include "scenes/hub/town/MainScene.h"
 #include "ui/common/Loading2.h"
@@ -46,6 +47,15 @@ protected:
         auto* house = scene->add(HomeLayer::create());
         frames(1);
         return house;
+    }
+    /// The first visible node below `node` that shows the picture `name`.
+    static Node* find_picture(Node* node, const std::string& name) {
+        if (!node->is_visible()) return nullptr;
+        if (node->shown_picture().ends_with(name)) return node;
+        for (const auto& child : node->children()) {
+            if (Node* found = find_picture(child, name)) return found;
+        }
+        return nullptr;
     }
     template <class T>
     static bool running(Node* node) {
@@ -287,6 +297,16 @@ TEST_F(HouseScreens, ADateLineTypedAsANumberIsThePartnersWithoutItsDigits) {
     *ConfigManager::Inst() = kept;
     files().remove_search_folder(folder);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(HouseScreens, TheDatesHeartTravelsFromTheBackgroundsEdgeByTheShareOfTheBarGone) {
+    auto* bar = scene->add(TrystProgress::create(100, 50));
+    frames(1);
+    Node* heart = find_picture(bar, "tryst_progress_heart.png");
+    Node* track = find_picture(bar, "tryst_progress_bar1.png");
+    ASSERT_TRUE(heart && track);
+    EXPECT_FLOAT_EQ(heart->x(), 0.5f * track->width());
+    EXPECT_FLOAT_EQ(heart->position().y, track->position().y);
 }
 
 TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {

@@ -1,6 +1,7 @@
 #include "engine/Host.h"
 #include "engine/Menu.h"
 #include "scenes/story/QingjingScene.h"
+#include "scenes/story/VipQingjingScene.h"
 #include "ui/common/UiFixture.h"
 
 namespace vardel {
@@ -41,6 +42,20 @@ TEST_F(ChapterSelectTest, TheGalleryButtonGrowsWhilePressed) {
     ASSERT_NE(gallery->pressed_look(), nullptr);
     EXPECT_TRUE(gallery->pressed_look()->shown_picture().ends_with(kGallery));
     EXPECT_FLOAT_EQ(gallery->pressed_look()->scale(), 1.02f);
+}
+
+// Only the ordinary chapters end the phone's tutorial on the way back; the paid ones leave its flag as it is.
+TEST_F(ChapterSelectTest, OnlyTheOrdinaryChaptersWayBackEndsThePhonesTutorial) {
+    DataManager& store = *DataManager::Inst();
+    store.setOpenGuideBool9(true);
+    auto* paid = scene->add(VipQingjingScene::create());
+    frames(1);
+    heard();
+    paid->backCallBack();
+    EXPECT_TRUE(store.getOpenGuideBool9());
+    EXPECT_THAT(heard(), ElementsAre(kBackSound));
+    select->backCallBack();
+    EXPECT_FALSE(store.getOpenGuideBool9());
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/PlayerComp.h"
+#include "engine/Files.h"
 #include "engine/Label.h"
+#include "engine/Pictures.h"
 #include "engine/Sprite.h"
 #include "engine/Utf8.h"
 #include "scenes/story/LabelColorLayer.h"
@@ -210,6 +214,37 @@ TEST_F(StoryPlayerTest, CodesWithoutABuilderAndCharactersWithoutARowStillBehave)
     Sprite* unknown = head_with(22, 1, "1011_1");
     ASSERT_EQ(unknown->children().size(), 2u);
     EXPECT_EQ(unknown->children()[0]->position(), Vec2());
+}
+
+// A frame of an expression's animation is the corner of its picture, whatever else the picture holds.
+TEST_F(StoryPlayerTest, AnExpressionsFramesAreTheCornerOfTheirPictures) {
+    const char* samples = std::getenv("VARDEL_RES_DIR");
+    ASSERT_TRUE(samples);
+    std::string folder = (std::filesystem::temp_directory_path() / "wide_frames_XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string marks = "/pic/qingjingScene/biaoqing/";
+    std::filesystem::create_directories(folder + marks);
+    // The sweat's first frame drawn on a picture as large as the shadow's.
+    std::filesystem::copy_file(std::string(samples) + marks + "70_1.png", folder + marks + "72_1.png");
+    files().remove_search_folder(samples);
+    files().add_search_folder(folder);
+    files().add_search_folder(samples);
+    pictures().purge_unused();
+
+    Sprite* head = head_with(72, 1, "1003_1");
+    frames(1);
+    const Node* drops = nullptr;
+    for (const auto& child : head->children()) {
+        if (child->shown_picture().ends_with("72_1.png")) drops = child.get();
+    }
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->size(), Size(54, 75));
+
+    head->remove();
+    frames(1);
+    files().remove_search_folder(folder);
+    pictures().purge_unused();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(StoryPlayerTest, TheShadowOfCode70FillsInThirtyFourSteps) {

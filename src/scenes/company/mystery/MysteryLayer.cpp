@@ -234,10 +234,9 @@ void MysteryLayer::on_start_task(const std::string& category) {
 void MysteryLayer::after_start_mystery_611(const Value& id) {
     company::end_wait();
     const Value lines = ConfigManager::Inst()->mysteryDialog(id.as_string());
-    // A dialogue that the table lacks would open a scene without a first line: the list stays and says so.
+    // A dialogue that the table lacks would open a scene without a first line: the list stays.
     if (lines.size() == 0) {
         log_warning("the mystery dialogue {} is not in the table", id.as_string());
-        company::toast("事件資料有誤,請稍後再試.");
         return;
     }
     if (auto dialogue = MysteryDialogScene::scene(getCategoryTempSaved(), lines)) stage().replace_scene(dialogue);

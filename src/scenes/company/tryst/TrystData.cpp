@@ -10,11 +10,11 @@ Value TrystData::fetchDialog(int index) const {
     return line.is_dict() ? line : Value();
 }
 
-int TrystData::next_after(int index, const std::vector<bool>& shown) const {
-    // A number stored otherwise than as text reads as empty text, that is 0.
+int TrystData::next_after(int index) const {
+    // A number stored otherwise than as text reads as empty text, that is 0: the chat starts over, and the back
+    // button still leads out.
     const int next = company::table_number(fetchDialog(index), "next");
     if (next < 0 || next >= size()) return -1;
-    if (next < static_cast<int>(shown.size()) && shown[next]) return -1;
     return next;
 }
 

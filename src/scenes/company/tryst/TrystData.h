@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/Prelude.h"
 
@@ -18,8 +17,8 @@ public:
     Value fetchDialog(int index) const;
     int size() const { return lines_.is_array() ? lines_.size() : 0; }
     /// The index of the line that follows the one at `index`, or -1 when the chat ends there: at a "next" of
-    /// "-1", and also at one that names no line or a line already shown, which would go round for ever.
-    int next_after(int index, const std::vector<bool>& shown) const;
+    /// "-1", and also at one that names no line of the date.
+    int next_after(int index) const;
 
 private:
     Value lines_;

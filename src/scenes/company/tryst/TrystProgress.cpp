@@ -51,8 +51,6 @@ bool TrystProgress::init(int span, int left) {
     time = background->add_at(Label::create("00:00", ui_font(22), {251, 104, 149}), {contentSize.width - 44, bar_at.y});
     heart =
         background->add_anchored(Sprite::create("pic/tryst/tryst_progress_heart.png"), {0.35f, 0.5f}, {0, bar_at.y});
-    // The bar's own left edge is where the heart starts.
-    heart->set_x(bar_at.x - barWidth / 2);
 
     auto selected = Sprite::create("pic/tryst/tryst_reward_box2.png");
     auto halo = Node::create();
@@ -95,8 +93,7 @@ void TrystProgress::updateProgress() {
     if (span_ > 0) {
         const float r = std::min(1.0f, static_cast<float>(span_ - t) / static_cast<float>(span_));
         progress->set_percent(r * 100);
-        const float bar_left = contentSize.width / 2 - 34 - barWidth / 2;
-        heart->set_x(bar_left + r * barWidth);
+        heart->set_x(r * barWidth);
     }
 }
 
@@ -216,11 +213,8 @@ void TrystRewardPanel::chooseRewardDisplay() {
     if (picture) picture->remove();
     const char* won = reward_picture(type_);
     if (!won) {
-        // A reward of no known kind shows nothing; a tap still closes the panel, which a phone without a back key
-        // could otherwise never leave.
+        // A reward of no known kind shows nothing and is never revealed; the back key closes the panel.
         log_warning("a date's reward of the unknown kind {}", type_);
-        revealed = true;
-        nothingWon = true;
         return;
     }
     picture = box->add_at(Sprite::create(won), {boxSize.width / 2, boxSize.height / 2}, 10);
@@ -238,7 +232,7 @@ void TrystRewardPanel::showLightAndRewardNum() {
 }
 
 bool TrystRewardPanel::on_touch_began(const Touch& touch) {
-    if (nothingWon || (revealed && !box->stage_bounds().contains(touch.location))) remove();
+    if (revealed && !box->stage_bounds().contains(touch.location)) remove();
     return true;
 }
 

@@ -82,8 +82,6 @@ private:
     int lastBucket = 0;
     bool revealed = false;
     bool closing = false;
-    // The roulette stopped on a reward of no known kind: any tap closes the panel.
-    bool nothingWon = false;
     Weak<Sprite> box;
     Size boxSize;
     Weak<Sprite> picture;

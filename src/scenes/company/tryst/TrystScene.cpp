@@ -199,7 +199,6 @@ Ref<TrystScene> TrystScene::create(const std::string& id) {
 bool TrystScene::init(const std::string& id) {
     index = 0;
     lines = TrystData::create(ConfigManager::Inst()->trystDialog(id));
-    shown.assign(static_cast<std::size_t>(lines->size()), false);
     view = add(TrystView::create(id));
     auto back =
         Button::create("pic/tryst/tryst_btn_goback.png", "pic/tryst/tryst_btn_goback.png", [this] { onBtnGoback(); });
@@ -241,10 +240,9 @@ void TrystScene::playing() {
     dialogState.transform(TrystDialogState::StatePlaying);
     const Value line = lines->fetchDialog(index);
     view->insertDialog(company::table_text(line, "nameID") != kPlayer, company::table_text(line, "said"));
-    shown[index] = true;
-    const int next = lines->next_after(index, shown);
+    const int next = lines->next_after(index);
     if (next == -1 && company::table_text(line, "next") != "-1")
-        log_warning("a date's line {} names no new line after it", index);
+        log_warning("a date's line {} names no line after it", index);
     index = next;
 }
 

@@ -89,8 +89,6 @@ private:
     TrystDialogState dialogState;
     Weak<TrystView> view;
     int index = 0;
-    // The lines already shown, by index.
-    std::vector<bool> shown;
     bool leaving = false;
 };
 
