@@ -1,4 +1,6 @@
 // The mailbox's rows.
+#include <functional>
+
 #include "HubFixture.h"
 #include "data/MailComp.h"
 #include "engine/Label.h"
@@ -34,6 +36,27 @@ TEST_F(Mailbox, AMailShowsEveryLineOfItsContent) {
     const auto whole = Label::create(content, text->font(), kWhite, {379.66f, 0}, HAlign::Left, VAlign::Top);
     ASSERT_GT(whole->lines().size(), 1u);
     EXPECT_EQ(text->lines().size(), whole->lines().size());
+}
+
+TEST_F(Mailbox, AMailsTwoButtonsStandWithTheirGapBetweenThemAroundTheRowsMiddle) {
+    DataManager::Inst()->getMail()->init_with_json(
+        *JsonValue::parse(R"([{"id": 3, "sender": "小美", "title": "問候", "content": "你好", "attachment": {}}])"));
+    auto* panel = scene->add(MailPanel::create());
+    pass(1);
+    std::vector<const Button*> buttons;
+    const std::function<void(const Node*)> collect = [&](const Node* node) {
+        if (const auto* button = dynamic_cast<const Button*>(node)) buttons.push_back(button);
+        for (const auto& child : node->children()) collect(child);
+    };
+    collect(panel);
+    ASSERT_EQ(buttons.size(), 2u);
+    const Button& remove = *buttons[0];
+    const Button& take = *buttons[1];
+    const Vec2 menu = remove.parent()->position();
+    // 148.16 points from the delete button's right edge to the take button's left edge.
+    EXPECT_NEAR(take.x() - take.width() / 2 - (remove.x() + remove.width() / 2), 148.16f, 0.01f);
+    EXPECT_NEAR(menu.x + (remove.x() - remove.width() / 2 + take.x() + take.width() / 2) / 2, 226.87f, 0.01f);
+    EXPECT_NEAR(menu.y + take.y(), 40, 0.01f);
 }
 
 TEST_F(Mailbox, TheListIsPulledPastItsEndsAndSpringsBack) {

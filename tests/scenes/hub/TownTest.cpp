@@ -189,6 +189,32 @@ TEST_F(Town, AConfirmationSettlesOnlyAnOrderThatWasStored) {
     }
 }
 
+TEST_F(Town, ABirdFlapsToItsLastFrameAndBackHoldingTheTurnForTwoFrames) {
+    MainScene* hub = open();
+    // The far layer holds the two clouds, then the birds; the fifth bird shows each frame for 0.1 s.
+    const auto& far = hub->town_layer(TownLayer::Far)->children();
+    ASSERT_GE(far.size(), 7u);
+    const Node* bird = far[6].get();
+    // The lengths of the runs of one picture, in ticks, over two whole flaps.
+    std::vector<std::pair<std::string, int>> runs;
+    for (int tick = 0; tick < 240; ++tick) {
+        const std::string shown = bird->shown_picture();
+        if (runs.empty() || runs.back().first != shown) runs.emplace_back(shown, 0);
+        ++runs.back().second;
+        frames(1);
+    }
+    const auto held = [&runs](int frame) {
+        const std::string picture = fmt::format("pic/mainScene/bird_{}.png", frame);
+        for (size_t i = 1; i + 1 < runs.size(); ++i) {
+            if (runs[i].first.ends_with(picture)) return runs[i].second;
+        }
+        return 0;
+    };
+    // Six ticks a frame, give or take the tick on which a frame's time runs out.
+    EXPECT_NEAR(held(4), 6, 1);
+    EXPECT_NEAR(held(5), 12, 1);
+}
+
 TEST_F(Town, TheSideMenuStartsHiddenAtTheWardrobeStepAndTheBellBringsItDown) {
     store().apply_login(JsonValue::parse(R"({"sid": "me", "skey": "key", "main": {"guide": 1}})").value());
     store().getPlayer()->setGuide(6);

@@ -111,9 +111,10 @@ void MailPanel::config_cell(Node& row, int index) {
     auto remove = PictureButton::create(
         "res/pic/panel/mail/mail_btn_delete.png", [this, id] { on_mail_delete(id); }, TapSound::None,
         prizes::kSmallPressButtonLook);
-    remove->set_position({226.87f - 74.08f, 40});
-    take->set_position({226.87f + 74.08f, 40});
-    prizes::menu_on(p, {remove, take});
+    // Side by side, 148.16 points apart from edge to edge, around the menu's place.
+    auto* menu = prizes::menu_on(p, {remove, take});
+    menu->align_in_row(148.16f);
+    menu->set_position({226.87f, 40});
 }
 
 void MailPanel::show_from(Vec2 point) {

@@ -55,8 +55,8 @@ Animation frames(const char* format, int first, int last, float delay) {
 
 Animation bird_flap(float delay) {
     Animation flap = frames("res/pic/mainScene/bird_{}.png", 1, 5, delay);
-    // Forward, then back.
-    for (int i = 3; i >= 0; --i) flap.frames.push_back(flap.frames[i]);
+    // Forward, then the same frames reversed, so the wings rest on the last one for two frames' time.
+    for (int i = 4; i >= 0; --i) flap.frames.push_back(flap.frames[i]);
     return flap;
 }
 
