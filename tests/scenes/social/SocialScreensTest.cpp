@@ -98,7 +98,7 @@ TEST_F(SocialScreens, WithNoGiftToTakeTheTakeButtonStopsButKeepsItsPicture) {
     EXPECT_TRUE(find_text(take, "0/30"));
 }
 
-TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandClearOfTheStrangersButton) {
+TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandAtTheTopOfTheirBoxClearOfTheStrangersButton) {
     friends("{}");
     auto* screen = scene->add(FriendsScene::create());
     frames(1);
@@ -114,6 +114,9 @@ TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandClearOfTheStrangersButto
     const Rect picture = button->stage_bounds();
     EXPECT_TRUE(bottom > picture.top() || top < picture.y) << bottom << " " << top << " " << picture.top();
     EXPECT_NEAR(box.x + box.width / 2, 0.89f * DisplayManager::Inst()->W(), 0.5f);
+    EXPECT_NEAR(box.y + box.height / 2, 0.5f * DisplayManager::Inst()->H() + 100, 0.5f);
+    // The lines begin at the top of the box.
+    EXPECT_NEAR(top, box.top(), 1);
 }
 
 TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
