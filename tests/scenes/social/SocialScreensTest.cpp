@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/DisplayManager.h"
 #include "core/Json.h"
@@ -139,12 +140,13 @@ TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
     EXPECT_TRUE(find_text(scene, "體力贈送成功~!"));
 }
 
-TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone) {
+TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListExactlyOneViewTallAlone) {
     // Three rows of 300 fill the 900 of the list exactly, so that there is no distance to divide by.
     const struct {
         int rows;
         bool moves;
-    } cases[] = {{2, false}, {3, false}, {4, true}, {6, true}};
+    } cases[] = {{4, true}, {1, true}, {2, true}, {3, false}, {6, true}};
+    std::optional<Vec2> at_top;
     for (const auto& [rows, moves] : cases) {
         std::string json = "[";
         for (int i = 0; i < rows; ++i)
@@ -155,6 +157,11 @@ TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone
         auto* slider = list->child<SliderBar>(LetterList::kSliderTag);
         ASSERT_NE(slider, nullptr);
         const Vec2 before = slider->getSliderSprite()->position();
+        // A short list stands at its top, as a long one opens: the slider shows it there.
+        if (!at_top) at_top = before;
+        if (rows != 3) {
+            EXPECT_EQ(before, *at_top) << rows;
+        }
         // The slider opens where the list does: scrolling to where it already is moves nothing.
         list->table()->set_offset(list->table()->offset());
         EXPECT_EQ(slider->getSliderSprite()->position(), before) << rows;
