@@ -9,6 +9,7 @@
 #include "core/DisplayManager.h"
 #include "core/Json.h"
 #include "core/Notifications.h"
+#include "core/Shell.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/MessageComp.h"
@@ -22,6 +23,7 @@
 #include "scenes/social/NoteLayer.h"
 #include "scenes/social/NotePanel.h"
 #include "scenes/social/StrangerScene.h"
+#include "scenes/social/chat/ChatTableView.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/SliderBar.h"
 #include "ui/common/UiFixture.h"
@@ -175,22 +177,35 @@ TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListExactlyOneViewTallAlo
     }
 }
 
-TEST_F(SocialScreens, EachOfTheNotesOwnRequestsIsConfirmedAndARefusalEndsOnlyOne) {
+TEST_F(SocialScreens, TheNotesAndChatListsConfirmEveryFriendRequestAnswerAndNoRefusal) {
     DataManager::Inst()->getPaper()->init_with_json(*JsonValue::parse(
         R"([{"id": 1, "sender": "a", "sender_name": "甲", "content": "嗨"},
             {"id": 2, "sender": "b", "sender_name": "乙", "content": "你好"}])"));
     auto* list = scene->add(NoteTableView::create());
     frames(1);
-    post(reply_name(803));
-    frames(1);
-    EXPECT_FALSE(find_text(scene, "好友請求發送成功")) << "not asked from here";
-
     list->addCallBack(0);
-    list->addCallBack(1);
     ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":803,"content":"你們已經是好友了"})");
+    frames(1);
+    EXPECT_FALSE(find_text(scene, "好友請求發送成功")) << "refused";
+    // The answer names no request: whoever asked, it is confirmed.
     post(reply_name(803));
     frames(1);
-    EXPECT_TRUE(find_text(scene, "好友請求發送成功")) << "the other request went through";
+    EXPECT_TRUE(find_text(scene, "好友請求發送成功"));
+    list->remove();
+
+    struct ToastShell : Shell {
+        explicit ToastShell(std::vector<std::string>& into) : toasts(into) {}
+        void toast(const std::string& text) override { toasts.push_back(text); }
+        std::vector<std::string>& toasts;
+    };
+    std::vector<std::string> toasts;
+    set_shell(std::make_shared<ToastShell>(toasts));
+    scene->add(ChatTableView::create());
+    frames(1);
+    post(reply_name(803));
+    frames(1);
+    set_shell(nullptr);
+    EXPECT_EQ(toasts, std::vector<std::string>{"成功添加好友~!"});
 }
 
 TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsCountsBackspacesAndMasksBlockedWords) {
