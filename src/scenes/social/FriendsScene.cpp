@@ -138,10 +138,10 @@ void FriendsScene::create_listview() {
 void FriendsScene::create_empty_prompt() {
     const DisplayManager& display = *DisplayManager::Inst();
     auto prompt = Node::create();
-    // Raised from 0.5 H + 100, where the strangers button below is drawn over the lines and hides them.
-    prompt->add_at(Label::create("暫時還沒好友\n請去陌生人添加", social::font(20), {135, 108, 123}, {150, 250},
-                                 HAlign::Centre, VAlign::Centre),
-                   {0.89f * display.W(), 0.5f * display.H() + 190});
+    // The lines stand at the top of their tall box, above the strangers button.
+    prompt->add_at(
+        Label::create("暫時還沒好友\n請去陌生人添加", social::font(20), {135, 108, 123}, {150, 250}, HAlign::Centre),
+        {0.89f * display.W(), 0.5f * display.H() + 100});
     auto go = social::picture_button(
         "pic/haoyouScene/hy_stranger.png",
         [] {

@@ -323,8 +323,7 @@ void HaoyouScene::createChatPanel() {
 }
 
 void HaoyouScene::displayChatItem() {
-    // Shown rather than flipped: a chat window closed while the bubble was up would hide it with no window open.
-    chat_bubble_->set_visible(true);
+    chat_bubble_->set_visible(!chat_bubble_->is_visible());
 }
 
 void HaoyouScene::show_interface(bool shown) {

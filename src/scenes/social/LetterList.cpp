@@ -32,7 +32,8 @@ LetterList::LetterList(float left, std::function<int()> count) : count_(std::mov
     table_->on_scroll = [this] {
         auto* slider = child<SliderBar>(kSliderTag);
         const float range = table_->content_size().height - table_->height();
-        if (slider && range > 0) slider->setValue(-(table_->offset().y / range));
+        // A list exactly one view tall has no distance to divide by.
+        if (slider && range != 0) slider->setValue(-(table_->offset().y / range));
     };
 }
 

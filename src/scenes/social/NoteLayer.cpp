@@ -42,9 +42,6 @@ void NoteTableView::on_enter() {
     LetterList::on_enter();
     observe(reply_name(811), &NoteTableView::delete_callback_811);
     observe(reply_name(kMessageCommand), &NoteTableView::addfriend_callback_803);
-    observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (cid.as_int() == kMessageCommand && asked_ > 0) --asked_;
-    });
 }
 
 void NoteTableView::on_exit() {
@@ -78,13 +75,10 @@ void NoteTableView::delete_callback_811() {
 
 void NoteTableView::addCallBack(int row) {
     if (row < 0 || row >= shown_notes()) return;
-    ++asked_;
     NetManager::Inst()->send_message_803(notes()[row].sender, MessageKind::FriendRequest);
 }
 
 void NoteTableView::addfriend_callback_803() {
-    if (asked_ == 0) return;
-    --asked_;
     PromptLayer::show("好友請求發送成功");
 }
 

@@ -25,10 +25,6 @@ public:
 
 protected:
     void fill_row(Node& cell, int row) override;
-
-private:
-    /// Friend requests of this list that are still out; only their answers are confirmed here.
-    int asked_ = 0;
 };
 
 class NoteLayer {

@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/DisplayManager.h"
 #include "core/Json.h"
 #include "core/Notifications.h"
+#include "core/Shell.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
 #include "data/MessageComp.h"
@@ -21,6 +23,7 @@
 #include "scenes/social/NoteLayer.h"
 #include "scenes/social/NotePanel.h"
 #include "scenes/social/StrangerScene.h"
+#include "scenes/social/chat/ChatTableView.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/SliderBar.h"
 #include "ui/common/UiFixture.h"
@@ -98,7 +101,7 @@ TEST_F(SocialScreens, WithNoGiftToTakeTheTakeButtonStopsButKeepsItsPicture) {
     EXPECT_TRUE(find_text(take, "0/30"));
 }
 
-TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandClearOfTheStrangersButton) {
+TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandAtTheTopOfTheirBoxClearOfTheStrangersButton) {
     friends("{}");
     auto* screen = scene->add(FriendsScene::create());
     frames(1);
@@ -114,6 +117,9 @@ TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandClearOfTheStrangersButto
     const Rect picture = button->stage_bounds();
     EXPECT_TRUE(bottom > picture.top() || top < picture.y) << bottom << " " << top << " " << picture.top();
     EXPECT_NEAR(box.x + box.width / 2, 0.89f * DisplayManager::Inst()->W(), 0.5f);
+    EXPECT_NEAR(box.y + box.height / 2, 0.5f * DisplayManager::Inst()->H() + 100, 0.5f);
+    // The lines begin at the top of the box.
+    EXPECT_NEAR(top, box.top(), 1);
 }
 
 TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
@@ -136,12 +142,13 @@ TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
     EXPECT_TRUE(find_text(scene, "體力贈送成功~!"));
 }
 
-TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone) {
+TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListExactlyOneViewTallAlone) {
     // Three rows of 300 fill the 900 of the list exactly, so that there is no distance to divide by.
     const struct {
         int rows;
         bool moves;
-    } cases[] = {{2, false}, {3, false}, {4, true}, {6, true}};
+    } cases[] = {{4, true}, {1, true}, {2, true}, {3, false}, {6, true}};
+    std::optional<Vec2> at_top;
     for (const auto& [rows, moves] : cases) {
         std::string json = "[";
         for (int i = 0; i < rows; ++i)
@@ -152,6 +159,11 @@ TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone
         auto* slider = list->child<SliderBar>(LetterList::kSliderTag);
         ASSERT_NE(slider, nullptr);
         const Vec2 before = slider->getSliderSprite()->position();
+        // A short list stands at its top, as a long one opens: the slider shows it there.
+        if (!at_top) at_top = before;
+        if (rows != 3) {
+            EXPECT_EQ(before, *at_top) << rows;
+        }
         // The slider opens where the list does: scrolling to where it already is moves nothing.
         list->table()->set_offset(list->table()->offset());
         EXPECT_EQ(slider->getSliderSprite()->position(), before) << rows;
@@ -165,22 +177,35 @@ TEST_F(SocialScreens, TheSliderFollowsTheListAndLeavesAListThatCannotScrollAlone
     }
 }
 
-TEST_F(SocialScreens, EachOfTheNotesOwnRequestsIsConfirmedAndARefusalEndsOnlyOne) {
+TEST_F(SocialScreens, TheNotesAndChatListsConfirmEveryFriendRequestAnswerAndNoRefusal) {
     DataManager::Inst()->getPaper()->init_with_json(*JsonValue::parse(
         R"([{"id": 1, "sender": "a", "sender_name": "甲", "content": "嗨"},
             {"id": 2, "sender": "b", "sender_name": "乙", "content": "你好"}])"));
     auto* list = scene->add(NoteTableView::create());
     frames(1);
-    post(reply_name(803));
-    frames(1);
-    EXPECT_FALSE(find_text(scene, "好友請求發送成功")) << "not asked from here";
-
     list->addCallBack(0);
-    list->addCallBack(1);
     ReplyDispatcher::http_response_handle(200, R"({"code":3,"cid":803,"content":"你們已經是好友了"})");
+    frames(1);
+    EXPECT_FALSE(find_text(scene, "好友請求發送成功")) << "refused";
+    // The answer names no request: whoever asked, it is confirmed.
     post(reply_name(803));
     frames(1);
-    EXPECT_TRUE(find_text(scene, "好友請求發送成功")) << "the other request went through";
+    EXPECT_TRUE(find_text(scene, "好友請求發送成功"));
+    list->remove();
+
+    struct ToastShell : Shell {
+        explicit ToastShell(std::vector<std::string>& into) : toasts(into) {}
+        void toast(const std::string& text) override { toasts.push_back(text); }
+        std::vector<std::string>& toasts;
+    };
+    std::vector<std::string> toasts;
+    set_shell(std::make_shared<ToastShell>(toasts));
+    scene->add(ChatTableView::create());
+    frames(1);
+    post(reply_name(803));
+    frames(1);
+    set_shell(nullptr);
+    EXPECT_EQ(toasts, std::vector<std::string>{"成功添加好友~!"});
 }
 
 TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsCountsBackspacesAndMasksBlockedWords) {

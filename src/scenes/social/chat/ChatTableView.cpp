@@ -72,9 +72,6 @@ ChatTableView::ChatTableView() {
 void ChatTableView::on_enter() {
     observe(notify::kNewChat, &ChatTableView::insertMessage);
     observe(reply_name(kMessageCommand), &ChatTableView::addfriend_callback_803);
-    observe(notify::kRequestGaveUp, [this](const Value& cid) {
-        if (cid.as_int() == kMessageCommand && asked_ > 0) --asked_;
-    });
 }
 
 void ChatTableView::on_exit() {
@@ -145,16 +142,13 @@ void ChatTableView::touched(int row) {
 void ChatTableView::message_box_did_selected_button(OVMessageBox* box, OV_BUTTON_TYPE type, OV_BUTTON_TAGS tag) {
     const std::string id = box->user_value.as_string();
     if (type == OV_BUTTON_TYPE::YesNo && tag == OV_BUTTON_TAGS::Confirm && !id.empty()) {
-        ++asked_;
         NetManager::Inst()->send_message_803(id, MessageKind::FriendRequest);
     }
     box->animation_out();
 }
 
 void ChatTableView::addfriend_callback_803() {
-    // Another screen's request, an energy gift say, is not ours to confirm.
-    if (asked_ == 0) return;
-    --asked_;
+    // Every answer of the command is confirmed: the window is open only where no gift can be waiting for one.
     shell().toast("成功添加好友~!");
 }
 

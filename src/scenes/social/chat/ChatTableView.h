@@ -38,8 +38,6 @@ private:
 
     TableView* table_;
     float last_height_ = 60;
-    /// Friend requests of this list that are still out; only their answers are confirmed here.
-    int asked_ = 0;
 };
 
 }  // namespace vardel

@@ -163,6 +163,9 @@ void RankListScene::afterHttp321() {
                     AudioManager::Inst()->common_effect();
                     social::click(kScreen, "点击分享");
                 },
+            // The same files, named through the resource search path.
+            .first_picture = "pic/haoyoupaihang/share1.png",
+            .later_picture = "pic/haoyoupaihang/share2.png",
         });
     }
     share_->place_button();
