@@ -194,12 +194,14 @@ TEST_F(ProgressTest, TakeableWelfareComesFirstAndIsCounted) {
     EXPECT_EQ(welfare->fetchWelfareItemWithId("e"), nullptr);
 }
 
-TEST_F(ProgressTest, AnAchievementsTextIsNeverAFormat) {
+TEST_F(ProgressTest, AnAchievementsTextFormatsOnlyTheGoal) {
     const std::pair<std::string, std::string> cases[] = {{"收集%d件", "收集5件"},
                                                          {"%s%n %i %d", "%s%n 5 %d"},
                                                          {"%%d 100%% %ld", "%d 100% 5"},
                                                          {"%999999999d", "5"},
-                                                         {"50% discount %d%", "50% discount 5%"}};
+                                                         {"[%-3d][%03d][%+d][%.2u]", "[5  ][%03d][%+d][%.2u]"},
+                                                         {"%+04d", "+005"},
+                                                         {"50% discount %d%", "50 5iscount %d%"}};
     for (const auto& [format, text] : cases) {
         achievements->init_template(json(R"({"a": {"list": [[101, 5, 1]], "desc": ")" + format + "\"}}"));
         achievements->update_sorted_item_keys();
