@@ -85,7 +85,7 @@ void AchievementItem::config(const JsonValue& json) {
 }
 
 void AchievementComp::init_template(const JsonValue& json) {
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     items_.clear();
     for (const auto& [name, family] : json.members()) {
         const std::vector<JsonValue> tiers = family["list"].elements();
@@ -108,7 +108,7 @@ void AchievementComp::update_user_accumulated(const JsonValue& json) {
 }
 
 void AchievementComp::update_user_achieved(const JsonValue& json) {
-    if (!records::is_array(json)) return;
+    if (json.is_null()) return;
     new_count_ = 0;
     for (const JsonValue& id : json.elements()) {
         if (const auto item = find(id.as_int())) {
@@ -133,7 +133,7 @@ void AchievementComp::update_user_finished(const JsonValue& json) {
 }
 
 void AchievementComp::just_update_new_count(const JsonValue& json) {
-    if (records::is_array(json)) new_count_ = json.size();
+    if (!json.is_null()) new_count_ = static_cast<int>(json.elements().size());
 }
 
 void AchievementComp::update_sorted_item_keys() {
