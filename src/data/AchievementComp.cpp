@@ -1,6 +1,9 @@
 #include "data/AchievementComp.h"
 
+#include <fmt/printf.h>
+
 #include <algorithm>
+#include <string_view>
 
 #include "data/Records.h"
 
@@ -11,8 +14,39 @@ namespace {
 constexpr int kTiersPerFamily = 100;
 constexpr std::int64_t kTakenOrderFactor = 10;
 
-/// The server's text looks like a printf format but is never used as one: the goal takes the place of the first
-/// integer conversion, "%%" becomes "%", and the rest is copied.
+/// The length of the integer conversion that begins at `at` (a "%"), flags, width, precision and length
+/// included, or 0 when none begins there.
+std::size_t integer_conversion(std::string_view format, std::size_t at) {
+    std::size_t end = std::min(format.find_first_not_of("-+ #0", at + 1), format.size());
+    const auto skip_digits = [&] { end = std::min(format.find_first_not_of("0123456789", end), format.size()); };
+    skip_digits();
+    if (format.substr(end, 1) == ".") {
+        ++end;
+        skip_digits();
+    }
+    for (const std::string_view length : {"hh", "h", "ll", "l"}) {
+        if (format.substr(end, length.size()) == length) {
+            end += length.size();
+            break;
+        }
+    }
+    return end < format.size() && std::string_view("diu").find(format[end]) != std::string_view::npos ? end + 1 - at
+                                                                                                      : 0;
+}
+
+/// A width or precision of more than three digits, which would make a text of any size.
+bool oversized(std::string_view conversion) {
+    std::size_t run = 0;
+    for (const char c : conversion) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run > 3) return true;
+    }
+    return false;
+}
+
+/// The server's text is a printf format for the goal, but only its first integer conversion is handed the goal:
+/// any other conversion, which printf would give no argument or the wrong one, is copied as it stands, and "%%"
+/// becomes "%".
 std::string describe(std::string_view format, int goal) {
     std::string text;
     bool goal_placed = false;
@@ -20,11 +54,11 @@ std::string describe(std::string_view format, int goal) {
         if (format.substr(at, 2) == "%%") {
             ++at;
         } else if (format[at] == '%' && !goal_placed) {
-            const std::size_t last = format.find_first_not_of("-+#.0123456789hl", at + 1);
-            if (last != format.npos && format.find_first_of("diu", last) == last) {
-                text += std::to_string(goal);
+            if (const std::size_t length = integer_conversion(format, at)) {
+                const std::string conversion(format.substr(at, length));
+                text += oversized(conversion) ? std::to_string(goal) : fmt::sprintf(conversion, goal);
                 goal_placed = true;
-                at = last;
+                at += length - 1;
                 continue;
             }
         }
@@ -51,7 +85,7 @@ void AchievementItem::config(const JsonValue& json) {
 }
 
 void AchievementComp::init_template(const JsonValue& json) {
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     items_.clear();
     for (const auto& [name, family] : json.members()) {
         const std::vector<JsonValue> tiers = family["list"].elements();
@@ -74,7 +108,7 @@ void AchievementComp::update_user_accumulated(const JsonValue& json) {
 }
 
 void AchievementComp::update_user_achieved(const JsonValue& json) {
-    if (!records::is_array(json)) return;
+    if (json.is_null()) return;
     new_count_ = 0;
     for (const JsonValue& id : json.elements()) {
         if (const auto item = find(id.as_int())) {
@@ -99,7 +133,7 @@ void AchievementComp::update_user_finished(const JsonValue& json) {
 }
 
 void AchievementComp::just_update_new_count(const JsonValue& json) {
-    if (records::is_array(json)) new_count_ = json.size();
+    if (!json.is_null()) new_count_ = static_cast<int>(json.elements().size());
 }
 
 void AchievementComp::update_sorted_item_keys() {

@@ -7,13 +7,13 @@
 namespace vardel {
 
 void CoffersComp::init_company_template(const JsonValue& json) {
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     setCompanyTemplate(records::list_by_key(json));
     setHasInitTemplate(true);
 }
 
 void CoffersComp::replace_user_data(const JsonValue& json) {
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     profit = json["profit"].as_int();
     top = json["top"].as_int();
     setCompanyRewardRecord(records::list(json["record"]));

@@ -5,7 +5,7 @@
 namespace vardel {
 
 void EventTemplate::init_template(const JsonValue& json) {
-    if (!records::is_array(json)) return;
+    if (json.is_null()) return;
     categories_ = Value::dict();
     for (const JsonValue& entry : json.elements()) {
         categories_.edit(entry["category"].as_string()).push(records::dictionary(entry));

@@ -5,8 +5,8 @@
 namespace vardel {
 
 void HomeComp::init_house_template(const JsonValue& json) {
-    if (!records::is_object(json)) return;
-    const Value houses = json.to_value();
+    if (json.is_null()) return;
+    const Value houses = records::dictionary(json);
     HouseTemplate_ = Value::array();
     for (int number = 1; number <= houses.size(); ++number) {
         if (houses.has(number)) HouseTemplate_.push(houses[number]);
@@ -14,7 +14,7 @@ void HomeComp::init_house_template(const JsonValue& json) {
 }
 
 void HomeComp::replace_home_info(const JsonValue& json) {
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     setCurHouse(json["cur_house"].as_string());
     setHouseUser(records::list(json["houses"]));
     setScores(records::dictionary(json["scores"]));

@@ -11,7 +11,7 @@ void NewsComp::init_with_json(const JsonValue& json) {
         {"S30", &NewsComp::S30}, {"SC", &NewsComp::SC},   {"DS", &NewsComp::DS},   {"T", &NewsComp::T},
         {"TS", &NewsComp::TS},   {"W", &NewsComp::W},     {"A", &NewsComp::A},
     };
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     O = json["O"].as_bool();
     for (const auto& [key, counter] : kCounters) this->*counter = json[key].as_int();
 }

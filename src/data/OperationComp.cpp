@@ -37,8 +37,7 @@ std::vector<OutfitDictionary> suits_by_group(const JsonValue& prizes) {
         const int part = prize["part"].as_int();
         if (group < 1 || group > kHighestGroup) continue;
         if (group > std::ssize(suits)) suits.resize(group, outfit::bare());
-        // The accessories' own number names no slot, and would put an id in place of their dictionary.
-        if (part < 1 || part == outfit::kAccessoryPart) continue;
+        if (prize["part"].is_null()) continue;
         OutfitDictionary& suit = suits[group - 1];
         (part >= outfit::kFirstSlot ? suit.edit(outfit::kAccessoryPart) : suit).set(part, Value(key).as_int());
     }

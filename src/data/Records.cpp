@@ -24,7 +24,7 @@ Value list_by_key(const JsonValue& json) {
 }
 
 void replace_dictionary(Value& kept, const JsonValue& json) {
-    if (is_object(json)) kept = json.to_value();
+    if (!json.is_null()) kept = dictionary(json);
 }
 
 bool holds(const Value& array, const std::string& text) {

@@ -24,7 +24,7 @@ Value dictionary(const JsonValue& json);
 Value list(const JsonValue& json);
 /// An object's members as an array, in byte-wise order of their names.
 Value list_by_key(const JsonValue& json);
-/// Replaces `kept` whole, unless the reply has no object for it.
+/// Replaces `kept` whole by the member as a dictionary (empty unless it is an object), unless the member is null.
 void replace_dictionary(Value& kept, const JsonValue& json);
 /// A value kept from a reply, read as the reply's own member would be: a number only from a number or a flag, a text
 /// only from a text; anything else is 0 or empty.

@@ -5,7 +5,7 @@
 namespace vardel {
 
 void SigninCalendar::read_days(const JsonValue& json) {
-    if (records::is_object(json)) days_ = records::list_by_key(json);
+    if (!json.is_null()) days_ = records::list_by_key(json);
 }
 
 void SigninCalendar::read_states(const JsonValue& json) {

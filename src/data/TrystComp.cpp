@@ -12,7 +12,7 @@ std::shared_ptr<TrystUserdata> TrystUserdata::create(const JsonValue& json) {
 }
 
 void TrystComp::update_user_data(const JsonValue& json) {
-    if (records::is_object(json)) setUserData(TrystUserdata::create(json));
+    if (!json.is_null()) setUserData(TrystUserdata::create(json));
 }
 
 }  // namespace vardel

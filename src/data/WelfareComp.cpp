@@ -22,7 +22,7 @@ void WelfareItem::config(const JsonValue& json) {
 }
 
 void WelfareComp::update_statis(const JsonValue& json) {
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     total_progress_ = json["total_progress"].as_int();
     milestones_.clear();
     for (int number = 1; number <= kMilestones; ++number) {
@@ -31,7 +31,7 @@ void WelfareComp::update_statis(const JsonValue& json) {
 }
 
 void WelfareComp::update_items(const JsonValue& json) {
-    if (!records::is_object(json)) return;
+    if (json.is_null()) return;
     tasks_.clear();
     for (const auto& [key, task] : json.members()) tasks_.push_back(records::build(&WelfareItem::config, task));
     std::ranges::stable_sort(tasks_, std::greater(), &WelfareItem::status);

@@ -64,14 +64,27 @@ TEST_F(ProgressTest, TheCoffersAndTheNewsPollLimitTheCoinsShown) {
     coffers->init_company_template(json(R"({"1": {"phase": 1, "id": "a", "goal": 0}})"));
     EXPECT_TRUE(coffers->phase_goals(7).empty());
 
-    // A reply without the member, or with one of another type, keeps what the last one said.
-    for (const char* other : {"null", "[1]", "\"x\""}) {
+    // A reply without the member keeps what the last one said; one of another type reads as an empty object.
+    store->getNews()->init_with_json(json(R"({"C": 3})"));
+    coffers->replace_user_data(json("null"));
+    coffers->init_company_template(json("null"));
+    store->getNews()->init_with_json(json("null"));
+    EXPECT_EQ(coffers->top, 5);
+    EXPECT_THAT(ids(coffers->phase_goals(1)), ElementsAre("a"));
+    EXPECT_EQ(store->getNews()->C, 3);
+    for (const char* other : {"[1]", "\"x\""}) {
+        coffers->replace_user_data(json(R"({"profit": 4, "top": 5})"));
+        coffers->init_company_template(json(R"({"1": {"phase": 1, "id": "a", "goal": 0}})"));
+        store->getNews()->init_with_json(json(R"({"C": 3})"));
         coffers->replace_user_data(json(other));
         coffers->init_company_template(json(other));
         store->getNews()->init_with_json(json(other));
+        EXPECT_EQ(coffers->top, 0) << other;
+        EXPECT_TRUE(coffers->phase_goals(1).empty()) << other;
+        EXPECT_TRUE(coffers->getHasInitTemplate()) << other;
+        EXPECT_EQ(store->getNews()->C, 0) << other;
     }
-    EXPECT_EQ(coffers->top, 5);
-    EXPECT_THAT(ids(coffers->phase_goals(1)), ElementsAre("a"));
+    coffers->replace_user_data(json(R"({"profit": 4, "top": 5})"));
 
     store->getNews()->init_with_json(json(R"({"C": 3, "DS": 1, "O": true})"));
     for (int coin = 0; coin < 3; ++coin) {
@@ -85,6 +98,30 @@ TEST_F(ProgressTest, TheCoffersAndTheNewsPollLimitTheCoinsShown) {
     store->getNews()->init_with_json(json(R"({"C": 3})"));
     EXPECT_EQ(store->getNews()->DS, 0);
     EXPECT_FALSE(store->getNews()->O);
+}
+
+TEST_F(ProgressTest, AMemberOfAnotherTypeEmptiesWhatOnlyNullWouldKeep) {
+    const auto fill = [&](const std::string& with) {
+        store->getStory()->init_with_json(json(with.empty() ? R"({"0": ["-1"]})" : with));
+        store->getMystery()->update_user_data(json(with.empty() ? R"({"1": {"rating": 7}})" : with));
+        store->getSignin()->init_signin7_template(json(with.empty() ? R"({"1": {"id": "1"}})" : with));
+        store->getTryst()->update_user_data(json(with.empty() ? R"({"left_time": 60})" : with));
+        store->getHome()->replace_home_info(json(with.empty() ? R"({"cur_house": "2"})" : with));
+        store->getWelfare()->update_statis(json(with.empty() ? R"({"total_progress": 40})" : with));
+        store->getAchievement()->just_update_new_count(json(with.empty() ? "[1, 2]" : with));
+    };
+    for (const auto& [value, kept] : {std::pair{"null", true}, {"\"x\"", false}, {"5", false}}) {
+        SCOPED_TRACE(value);
+        fill("");
+        fill(value);
+        EXPECT_EQ(store->getStory()->has_passed(0), kept);
+        EXPECT_EQ(store->getMystery()->userRatingOfCategory(1), kept ? 7 : 0);
+        EXPECT_EQ(store->getSignin()->signin7_template().size(), kept ? 1 : 0);
+        EXPECT_EQ(store->getTryst()->getUserData()->left_time, kept ? 60 : 0);
+        EXPECT_EQ(store->getHome()->getCurHouse(), kept ? "2" : "");
+        EXPECT_EQ(store->getWelfare()->obtainTotalProgress(), kept ? 40 : 0);
+        EXPECT_EQ(store->getAchievement()->getNewCount(), kept ? 2 : 0);
+    }
 }
 
 TEST_F(ProgressTest, ChaptersAndEventsReadZeroForWhatIsMissing) {
@@ -194,12 +231,14 @@ TEST_F(ProgressTest, TakeableWelfareComesFirstAndIsCounted) {
     EXPECT_EQ(welfare->fetchWelfareItemWithId("e"), nullptr);
 }
 
-TEST_F(ProgressTest, AnAchievementsTextIsNeverAFormat) {
+TEST_F(ProgressTest, AnAchievementsTextFormatsOnlyTheGoal) {
     const std::pair<std::string, std::string> cases[] = {{"收集%d件", "收集5件"},
                                                          {"%s%n %i %d", "%s%n 5 %d"},
                                                          {"%%d 100%% %ld", "%d 100% 5"},
                                                          {"%999999999d", "5"},
-                                                         {"50% discount %d%", "50% discount 5%"}};
+                                                         {"[%-3d][%03d][%+d][%.2u]", "[5  ][%03d][%+d][%.2u]"},
+                                                         {"%+04d", "+005"},
+                                                         {"50% discount %d%", "50 5iscount %d%"}};
     for (const auto& [format, text] : cases) {
         achievements->init_template(json(R"({"a": {"list": [[101, 5, 1]], "desc": ")" + format + "\"}}"));
         achievements->update_sorted_item_keys();

@@ -75,10 +75,12 @@ TEST_F(ShopTest, GachaSuitsArePlacedByThePrizesThemselves) {
     operation->init_gashapon_template(json(R"({
         "70009": {"group": 1, "part": 15}, "100001": {"group": 3, "part": 10}, "70001": {"group": 2, "part": 7},
         "20001": {"group": 0, "part": 2}, "20002": {"group": 2}, "20003": {"group": 2000000000, "part": 2}})"));
-    OutfitDictionary first = outfit::bare(), third = outfit::bare();
+    OutfitDictionary first = outfit::bare(), second = outfit::bare(), third = outfit::bare();
     first.edit(7).set(15, 70009);
+    // Part 7 is a part like any other here: the id takes the place of the slots.
+    second.set(7, 70001);
     third.set(10, 100001);
-    EXPECT_THAT(operation->getSuits(), ElementsAre(first, outfit::bare(), third));
+    EXPECT_THAT(operation->getSuits(), ElementsAre(first, second, third));
 
     operation->replace_gashapon_user(json(R"({"owned": [70009]})"));
     EXPECT_TRUE(operation->has_owned_gashapon("70009"));
