@@ -63,8 +63,9 @@ TEST_F(Chat, TheLateCloseOfAReplacedSocketLeavesTheNewOneOpen) {
 
 TEST_F(Chat, ASocketThatIsStillOpeningIsNotClosed) {
     chat->connect();
-    chat->disconnect();
     WebSocket peer(accept());
+    // The server has not answered the handshake yet.
+    chat->disconnect();
     meanwhile([&] { peer.accept(); });
     EXPECT_THAT(outcome(), ElementsAre("OPEN_CHAT"));
     chat->send("kept");
