@@ -60,7 +60,10 @@ Ref<Sprite> AppUtil::get_self_sprite(std::string_view path) {
 }
 
 Animation AppUtil::animationWithFrame(std::string_view pattern, int last, int first, float delay) {
-    return numbered_frames(pattern, last, first, delay, [](const std::string& name) { return pictures().frame(name); });
+    // A frame's name is formatted into 64 bytes, so that its last byte ends it.
+    constexpr std::size_t kLongestName = 63;
+    return numbered_frames(pattern, last, first, delay,
+                           [](const std::string& name) { return pictures().frame(name.substr(0, kLongestName)); });
 }
 
 Animation AppUtil::animationWithPics(std::string_view pattern, int last, int first, float delay) {

@@ -20,16 +20,23 @@ WSManager::WSManager() {
 
 void WSManager::connect() {
     socket_.reset();
+    open_ = false;
     const auto while_current = [this, generation = ++generation_](auto handler) {
         return [=, this](const auto&... arguments) {
             if (generation == generation_) handler(arguments...);
         };
     };
     SocketEvents events{
-        .opened = while_current([] { post(notify::kOpenChat); }),
+        .opened = while_current([this] {
+            open_ = true;
+            post(notify::kOpenChat);
+        }),
         .message = while_current([this](const std::string& text) { on_message(text); }),
         .failed = [](const std::string&) {},
-        .closed = while_current([this] { socket_.reset(); }),
+        .closed = while_current([this] {
+            socket_.reset();
+            open_ = false;
+        }),
     };
     socket_ = host().sockets->connect(ConfigManager::Inst()->chat_addr, std::move(events));
 }
@@ -39,7 +46,7 @@ void WSManager::send(const std::string& text) {
 }
 
 void WSManager::disconnect() {
-    if (socket_) socket_->close();
+    if (socket_ && open_) socket_->close();
 }
 
 void WSManager::on_message(const std::string& text) {
@@ -47,8 +54,7 @@ void WSManager::on_message(const std::string& text) {
     ChatComp* chat = DataManager::Inst()->getChat();
     const JsonValue frame = JsonValue::parse(text).value_or(JsonValue());
     if (frame.has("reply")) {
-        // An interval that is not a number is a frame of the wrong shape, not a message.
-        if (!frame["reply"].is_number()) return;
+        // An interval that is not a number reads as 0 rather than failing.
         chat->setInterval(frame["reply"].as_int());
         post(notify::kChatReply);
     } else if (ChatItem item; item.init_with_json(frame)) {

@@ -21,6 +21,7 @@ public:
     bool isConnected() const { return socket_ != nullptr; }
     /// Does nothing without a socket.
     void send(const std::string& text);
+    /// Closes the current socket once it is open; one that is still opening is left to open.
     void disconnect();
     void show_barrage() {}
 
@@ -29,6 +30,8 @@ public:
 
 private:
     std::unique_ptr<Socket> socket_;
+    /// The current socket has opened and not yet closed.
+    bool open_ = false;
     /// Counts the sockets, so that one that was replaced is no longer heard.
     int generation_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/FileManager.h"
 #include "core/IMD5.h"
 #include "core/StringUtil.h"
+#include "engine/Pictures.h"
 
 namespace vardel {
 namespace {
@@ -74,6 +75,16 @@ TEST_F(CoreTest, EachWordListGuardsOnItsOwn) {
     std::string text = "badd壞add";
     words.replace_all_illegal(text, "**");
     EXPECT_EQ(text, "**d****");
+}
+
+TEST_F(CoreTest, AFramesNameIsCutAtSixtyThreeBytes) {
+    const std::string kept(62, 'f');
+    write("long.plist", "<plist><dict><key>frames</key><dict><key>" + kept +
+                            "1</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict></dict></dict></plist>");
+    pictures().load_sheet("long.plist");
+    const Animation animation = AppUtil::animationWithFrame(kept + "%d.png", 1, 1, 0.1f);
+    ASSERT_EQ(animation.frames.size(), 1u);
+    EXPECT_EQ(animation.frames[0].name, kept + "1");
 }
 
 }  // namespace

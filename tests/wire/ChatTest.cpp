@@ -31,10 +31,11 @@ TEST_F(Chat, CarriesMessagesAndDropsOtherFrames) {
     peer.binary(true);
     say(peer, R"({"name": "binary"})");
     peer.binary(false);
-    for (const char* frame :
-         {"{", "[1]", R"({"chat": "nameless"})", R"({"name": null})", R"({"reply": "soon", "name": "Eve"})"}) {
-        say(peer, frame);
-    }
+    for (const char* frame : {"{", "[1]", R"({"chat": "nameless"})", R"({"name": null})"}) say(peer, frame);
+    // Any reply that is there is an interval, read as an integer.
+    say(peer, R"({"reply": "soon", "name": "Eve"})");
+    EXPECT_THAT(outcome(), ElementsAre("CHAT_REPLY"));
+    EXPECT_EQ(store->getChat()->getInterval(), 0);
     say(peer, R"({"name": "Ann", "chat": "hi", "channel": 1})");
     EXPECT_THAT(outcome(), ElementsAre("NEW_CHAT"));
     EXPECT_EQ(payload["name"].as_string(), "Ann");
@@ -58,6 +59,18 @@ TEST_F(Chat, TheLateCloseOfAReplacedSocketLeavesTheNewOneOpen) {
 
     store->relogin();
     EXPECT_ANY_THROW(receive(second));
+}
+
+TEST_F(Chat, ASocketThatIsStillOpeningIsNotClosed) {
+    chat->connect();
+    WebSocket peer(accept());
+    // The server has not answered the handshake yet.
+    chat->disconnect();
+    meanwhile([&] { peer.accept(); });
+    EXPECT_THAT(outcome(), ElementsAre("OPEN_CHAT"));
+    chat->send("kept");
+    EXPECT_EQ(receive(peer), "kept");
+    EXPECT_TRUE(chat->isConnected());
 }
 
 TEST_F(Chat, ARefusedConnectionEndsQuietly) {

@@ -49,7 +49,8 @@ void fail_request(Rig& rig, Words& words) {
     const std::string how = words.word();
     if (how == "drop") return rig.wire().intercept(cid, {.error = "dropped"});
     if (how == "status") return rig.wire().intercept(cid, {words.empty() ? 500 : words.integer()});
-    if (how != "error") fail("a request fails by error, drop or status");
+    if (how == "late") return rig.wire().delay(cid, words.number());
+    if (how != "error") fail("a request fails by error, drop, status or late");
     const int code = words.at_number() ? words.integer() : kRefusalCode;
     const std::string text = words.empty() ? "測試錯誤" : words.rest();
     // JSON goes as it is, so that a content of another kind than text can be tried.

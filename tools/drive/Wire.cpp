@@ -109,6 +109,18 @@ void Wire::post(HttpRequest request, std::function<void(const HttpResponse&)> do
               response.status == 200 ? response.body : fmt::format("{} {}", response.status, response.error));
         done(response);
     };
+    if (auto& delays = delays_[cid]; !delays.empty()) {
+        const double seconds = delays.front();
+        delays.pop_front();
+        // The script goes on meanwhile, as a player would.
+        --unanswered_;
+        return http_->post(std::move(request), [this, seconds, answer](const HttpResponse& response) {
+            held_.emplace(now_ + seconds, [this, answer, response] {
+                ++unanswered_;
+                answer(response);
+            });
+        });
+    }
     auto& planned = planned_[cid];
     if (planned.empty()) {
         if (disturbed_percent_ > 0 && std::uniform_int_distribution(1, 100)(random_) <= disturbed_percent_) {

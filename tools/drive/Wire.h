@@ -26,6 +26,8 @@ public:
     bool is_busy() const { return unanswered_ > 0; }
     /// The next request with this number gets `response`, and does not reach the server.
     void intercept(int cid, engine::HttpResponse response) { planned_[cid].push_back(std::move(response)); }
+    /// The next request with this number gets the server's reply `seconds` late, and the driver does not wait for it.
+    void delay(int cid, double seconds) { delays_[cid].push_back(seconds); }
     /// The requests since the last mark whose body contains `text`.
     int count(int cid, std::string_view text) const;
     void mark() { sent_.clear(); }
@@ -49,6 +51,7 @@ private:
     bool traces_;
     int unanswered_ = 0;
     std::map<int, std::deque<engine::HttpResponse>> planned_;
+    std::map<int, std::deque<double>> delays_;
     std::vector<std::pair<int, std::string>> sent_;
     int disturbed_percent_ = 0;
     std::mt19937 random_;

@@ -102,12 +102,11 @@ bool CursorTextField::on_insert(std::string_view text) {
     const int length = static_cast<int>(text.size());
     // At the limit the field keeps nothing and asks no one: the label handles the text as it would unwatched.
     if (inputLength >= maxLength) return false;
-    if (!delegate || !delegate->onCursorTextFieldInsertText(this, text, length)) {
-        inputText += text;
-        inputLength += length;
-    }
-    showContent();
-    return true;
+    if (delegate && delegate->onCursorTextFieldInsertText(this, text, length)) return true;
+    // The label takes the text too, after what the blink last wrote; the next blink step writes the content afresh.
+    inputText += text;
+    inputLength += length;
+    return false;
 }
 
 bool CursorTextField::on_delete(std::string_view shown_last) {
@@ -118,8 +117,7 @@ bool CursorTextField::on_delete(std::string_view shown_last) {
     inputText.resize(inputText.size() - last.size());
     inputLength -= static_cast<int>(last.size());
     if (delegate) delegate->onCursorTextFieldDeleteBackward(this, last, static_cast<int>(last.size()));
-    showContent();
-    return true;
+    return false;
 }
 
 void CursorTextField::on_attached() {

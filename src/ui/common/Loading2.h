@@ -1,5 +1,6 @@
 // The wait overlay: a twinkling icon with running dots over a mask, shown while a request is out. It keeps every touch
-// and the back key from the screen below until the reply removes it.
+// from the screen below until the reply removes it, and the back key from the panels on it; the screen itself still
+// hears the key.
 #pragma once
 
 #include <array>
@@ -33,10 +34,9 @@ public:
 
     void on_enter() override;
     void on_exit() override;
-    void on_exit_transition_start() override;
     bool on_touch_began(const Touch&) override { return true; }
-    /// The back key does nothing while a request is out: a panel closed under the overlay would leave it up for good.
-    void on_back() override {}
+    /// Passes the key on to the screen, unless a panel would take it.
+    void on_back() override;
 
 private:
     void init_content();

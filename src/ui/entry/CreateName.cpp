@@ -9,7 +9,6 @@
 #include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
-#include "engine/Utf8.h"
 #include "net/NetManager.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
@@ -25,15 +24,11 @@ constexpr int kMaxCharacters = 12;
 
 NicknameWeight weigh_nickname(std::string_view text) {
     NicknameWeight weight;
-    for (std::string_view character : utf8::characters(text)) {
-        if (static_cast<unsigned char>(character[0]) >= 0x80) weight.high_bytes += static_cast<int>(character.size());
-        if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80) {
+    for (const char byte : text) {
+        if (static_cast<unsigned char>(byte) < 0x80) {
             ++weight.ascii;
-        } else if (character.size() == 3 && utf8::printable(character) == character) {
-            ++weight.wide;
         } else {
-            // An emoji, an accented letter or a broken byte.
-            weight.well_formed = false;
+            ++weight.high_bytes;
         }
     }
     return weight;
@@ -43,7 +38,7 @@ std::string nickname_complaint(std::string_view text) {
     if (text.empty()) return "昵稱不能為空";
     const NicknameWeight weight = weigh_nickname(text);
     if (weight.units() == 0) return "昵稱錯誤,請重新輸入";
-    if (!weight.well_formed) return "昵稱中含有非法字符,請重新輸入";
+    if (!weight.well_formed()) return "昵稱中含有非法字符,請重新輸入";
     if (weight.weight() > kNicknameWeightLimit) return "昵稱過長, 中文不能超過六個漢字~!";
     if (FileManager::Inst()->is_illegal(text)) return "昵稱中含有非法字符,請重新輸入";
     return {};

@@ -9,17 +9,17 @@
 
 namespace vardel {
 
-/// How heavy a nickname is: an ASCII character weighs 1 and a Chinese one 2, so that ten letters or five Chinese
-/// characters fit. A character that is neither leaves it ill-formed.
+/// How heavy a nickname is: every byte below 0x80 counts as a character and every three bytes from 0x80 up as one,
+/// as a Chinese character is in UTF-8. A character weighs 1 and a Chinese one 2, so that twelve letters or six Chinese
+/// characters fit.
 struct NicknameWeight {
     int ascii = 0;
-    /// Three-byte characters, and all bytes from 0x80 up.
-    int wide = 0;
     int high_bytes = 0;
-    bool well_formed = true;
     /// Zero when nothing readable is there.
     int units() const { return ascii + high_bytes / 3; }
-    int weight() const { return ascii + 2 * wide; }
+    /// The high bytes come in whole characters of three.
+    bool well_formed() const { return high_bytes % 3 == 0; }
+    int weight() const { return ascii + 2 * (high_bytes / 3); }
 };
 NicknameWeight weigh_nickname(std::string_view text);
 /// The heaviest nickname that may be sent: six Chinese characters, as the toast says, or the box's twelve others.

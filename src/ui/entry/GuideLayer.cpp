@@ -283,10 +283,7 @@ void GuideLayer::show_coin_card(int amount, Vec2 start, Vec2 middle, Vec2 end) {
     remove_child(GUIDE_CARD_TAG);
     auto card = Sprite::create("pic/building/reward/panel.png");
     const float w = card->width(), h = card->height();
-    auto hint = Label::create(kCloseHint, font(25));
-    // White lettering on a pale card needs an edge to be read.
-    hint->set_outline(kAmountColour, 2);
-    card->add_at(hint, {w * 0.75f, 17});
+    card->add_at(Label::create(kCloseHint, font(25)), {w * 0.75f, 17});
     card->add_at(Sprite::create("pic/building/reward/light.png"), {w * 0.5f, h * 1.15f});
     Sprite* spots = card->add_at(Sprite::create("pic/building/reward/spots.png"), {w * 0.5f, h * 1.15f});
     spots->run(

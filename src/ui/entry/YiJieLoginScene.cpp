@@ -87,9 +87,6 @@ void YiJieLoginScene::create_views() {
     }
     button_menu = add(menu, kButtonDepth);
 
-    // The buttons are built anew at every entrance; the backdrop's decoration only once.
-    if (decorated) return;
-    decorated = true;
     entry::add_glow(*background);
     entry::add_version_label(*this, {0.85f * display->W(), 0.04f * display->H()});
     for (int kind = 1; kind <= 6; ++kind) init_snow(kind);

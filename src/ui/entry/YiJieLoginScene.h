@@ -43,7 +43,6 @@ private:
     Weak<Node> nickname_form;
     /// The kind of the last tapped button, which a retry reuses.
     int login_kind = 1;
-    bool decorated = false;
 };
 
 }  // namespace vardel

@@ -315,6 +315,8 @@ TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
     store->setTaskGameBool2(true);
     store->setTaskGameBool5(true);
     auto panel = GameCheckoutPanel::createWithScore("3", 20, 10, Value::dict({{"name", "甲"}, {"score", 40}}));
+    // The game's screen, under the panel.
+    scene->add(Layer::create());
     scene->add(panel);
     pass(1.5f);
     heard();

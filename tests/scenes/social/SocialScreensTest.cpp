@@ -73,6 +73,9 @@ TEST_F(SocialScreens, TheMessagesAnswerLeavesTheOverlayToGoWithTheHub) {
     EXPECT_TRUE(Loading2::Inst()->is_waiting());
     pass(1);
     EXPECT_NE(stage().running_scene(), scene.get());
+    // Once nothing holds the old scene any more.
+    scene = nullptr;
+    frames(1);
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
 }
 

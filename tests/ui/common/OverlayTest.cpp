@@ -38,29 +38,38 @@ TEST_F(Overlay, ShowingTwiceAddsOnceAndOneRemoveTakesItAway) {
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
 }
 
-TEST_F(Overlay, KeepsTouchesAndTheBackKeyFromTheScreenUntilRemoved) {
-    button_at({426, 568}, "tapped");
+TEST_F(Overlay, KeepsTouchesFromTheScreenUntilRemovedAndTheBackKeyFromPanelsOnly) {
     auto* screen = scene->add(make<BackListener>());
     screen->events = &events;
     screen->set_back_armed(true);
+    button_at({426, 568}, "tapped");
 
     Loading2::Inst()->show_loading();
     frames(1);
     tap({426, 568});
     stage().press_back();
-    EXPECT_THAT(happened(), IsEmpty());
+    EXPECT_THAT(happened(), ElementsAre("back"));
 
-    // Stopped, only the mask shows, and it still keeps everything from the screen.
+    // Stopped, only the mask shows, and it still keeps the touches from the screen.
     Loading2::Inst()->stop_loading();
     pass(1);
     tap({426, 568});
+    EXPECT_THAT(happened(), IsEmpty());
+
+    // A panel that closed now would lose its reply: it hears the key only once the overlay has gone.
+    struct Panel : BackListener {
+        void on_back() override { events->push_back("panel back"); }
+    };
+    auto* panel = scene->add(make<Panel>(), 10);
+    panel->events = &events;
+    panel->set_back_armed(true);
     stage().press_back();
     EXPECT_THAT(happened(), IsEmpty());
 
     Loading2::Inst()->remove();
     tap({426, 568});
     stage().press_back();
-    EXPECT_THAT(happened(), ElementsAre("tapped", "back"));
+    EXPECT_THAT(happened(), ElementsAre("tapped", "panel back"));
 }
 
 /// Keeps the request out until the test answers it.
@@ -81,12 +90,20 @@ TEST_F(Overlay, GoesWithTheSceneThatIsReplacedWhileItsRequestIsOut) {
     log_in();
     auto http = std::make_shared<HeldHttp>();
     host().http = http;
+    const Scene* leaving = scene.get();
     Waiting::send([] { NetManager::Inst()->flash_sale_today_160(); });
     const auto next = Scene::create();
     stage().replace_scene(next, 0.6f);
+    scene = nullptr;
+    // While the old scene fades out, the overlay is still on it, and a show from the next scene does not move it.
     frames(2);
+    EXPECT_EQ(Loading2::Inst()->parent(), leaving);
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+    Loading2::Inst()->show_loading();
+    EXPECT_EQ(Loading2::Inst()->parent(), leaving);
+    // The overlay leaves with the scene; the next show puts it on the next scene.
+    pass(0.6f);
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
-    // The next show puts it on the next scene.
     Waiting::send([] {});
     EXPECT_EQ(Loading2::Inst()->parent(), next.get());
     host().http = std::make_shared<Http>();
@@ -104,7 +121,8 @@ TEST_F(Overlay, DoesNotFollowOnceItsRequestIsAnsweredWhileTheSceneLeaves) {
     ASSERT_TRUE(http->answer);
     http->answer({.status = 200, .body = R"({"code": 0, "cid": 160, "content": {}})"});
     host().http = std::make_shared<Http>();
-    frames(2);
+    scene = nullptr;
+    pass(0.6f);
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
 }
 
@@ -134,7 +152,8 @@ TEST_F(Overlay, TheNewsPollNeitherKeepsNorEndsAWait) {
     const auto next = Scene::create();
     stage().replace_scene(next, 0.6f);
     http->answers[1]({.status = 200, .body = R"({"code": 0, "cid": 400, "content": {}})"});
-    frames(2);
+    scene = nullptr;
+    pass(0.6f);
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
     host().http = std::make_shared<Http>();
     http->answers[0]({.status = 200, .body = R"({"code": 0, "cid": 910, "content": {}})"});

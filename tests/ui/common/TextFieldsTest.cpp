@@ -46,9 +46,10 @@ TEST_F(TextFields, ALineBreakIsTypedTextLikeAnyOther) {
     CursorTextField* field = sized_field(150);
     field->openIME();
     for (const char* typed : {"早", "\n", "安"}) field->getTextField()->insert(typed);
-    EXPECT_TRUE(field->isAttached());
+    // Kept by the field, the line break reaches the label too, which closes the keyboard with it.
+    EXPECT_FALSE(field->isAttached());
     EXPECT_EQ(field->inputText, "早\n安");
-    EXPECT_THAT(listener.calls, ElementsAre("attach", "insert 早 3", "insert \n 1", "insert 安 3"));
+    EXPECT_THAT(listener.calls, ElementsAre("attach", "insert 早 3", "insert \n 1", "detach", "insert 安 3"));
 }
 
 TEST_F(TextFields, KeepsTypedTextUnlessTheListenerTakesIt) {
@@ -63,6 +64,27 @@ TEST_F(TextFields, KeepsTypedTextUnlessTheListenerTakesIt) {
     EXPECT_EQ(field->inputText, "早安");
     EXPECT_EQ(field->inputLength, 6);
     EXPECT_THAT(listener.calls, ElementsAre("attach", "insert 早安 6", "insert 晚 3"));
+}
+
+TEST_F(TextFields, TheLabelShowsWhatTheBlinkLastWrotePlusWhatItInsertedSince) {
+    CursorTextField* field = sized_field(150);
+    field->openIME();
+    frames(1);
+    const auto shown = [field] { return field->getTextField()->text(); };
+    EXPECT_EQ(shown(), "|");
+    field->getTextField()->insert("ab");
+    EXPECT_EQ(shown(), "|ab");
+    EXPECT_EQ(field->inputText, "ab");
+    pass(0.3f);
+    EXPECT_EQ(shown(), "ab");
+
+    // An owner that takes the text writes the content itself; the label shows it at the next blink step.
+    listener.takes = true;
+    field->inputText += "c";
+    field->getTextField()->insert("c");
+    EXPECT_EQ(shown(), "ab");
+    pass(0.3f);
+    EXPECT_EQ(shown(), "abc|");
 }
 
 TEST_F(TextFields, ABackspaceWhileTheCursorShowsDeletesNothingAndOtherwiseTheLastWholeCharacter) {

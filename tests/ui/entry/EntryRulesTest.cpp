@@ -4,11 +4,13 @@
 #include "core/Notifications.h"
 #include "core/SettingKeys.h"
 #include "data/DataManager.h"
+#include "engine/Particles.h"
 #include "ui/entry/AccountValidate.h"
 #include "ui/entry/CreateName.h"
 #include "ui/entry/LoginScene.h"
 #include "ui/entry/PrivacyPolicyView.h"
 #include "ui/entry/RegisterView.h"
+#include "ui/entry/YiJieLoginScene.h"
 
 namespace vardel {
 namespace {
@@ -39,8 +41,10 @@ TEST_F(EntryRules, ANicknameWeighsAtMostTwelveWithAChineseCharacterCountingTwo) 
         {"\xE4", "昵稱錯誤,請重新輸入"},
         {"\xE4\xB8", "昵稱錯誤,請重新輸入"},
         {"小\xF0\x9F\x98\x80", "昵稱中含有非法字符,請重新輸入"},
-        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "昵稱中含有非法字符,請重新輸入"},
         {"Zo\xC3\xA9", "昵稱中含有非法字符,請重新輸入"},
+        // Only the count of high bytes is tested: three accented letters or three emojis make whole threes.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", ""},
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", ""},
         {"一二三四五六七", "昵稱過長, 中文不能超過六個漢字~!"},
         {"abcdefghijklm", "昵稱過長, 中文不能超過六個漢字~!"},
         {"小薇abcdefghi", "昵稱過長, 中文不能超過六個漢字~!"},
@@ -161,6 +165,33 @@ TEST_F(EntryRules, TheFastLoginButtonLivesOnlyWithTheLoginView) {
     post(notify::kShiftToLoginview);
     ASSERT_EQ(fast_buttons().size(), 1u);
     EXPECT_TRUE(fast_buttons().front()->is_enabled());
+}
+
+TEST_F(EntryRules, TheAggregatorLoginDecoratesItsBackdropAtEachEntrance) {
+    const auto count = [](Node& root, auto matches) {
+        int found = 0;
+        const auto visit = [&](const auto& self, Node& node) -> void {
+            found += matches(node);
+            for (const auto& child : node.children()) self(self, *child);
+        };
+        visit(visit, root);
+        return found;
+    };
+    const auto is_version = [](Node& node) {
+        return dynamic_cast<Label*>(&node) && node.shown_text().starts_with("v") &&
+               node.shown_text().find(" - ") != std::string::npos;
+    };
+    const auto is_glow = [](Node& node) { return node.shown_picture().ends_with("login_guang.png"); };
+    const auto is_petals = [](Node& node) { return dynamic_cast<Particles*>(&node) != nullptr; };
+    const auto login = make<YiJieLoginScene>();
+    for (int entrance = 1; entrance <= 2; ++entrance) {
+        scene->add(login);
+        frames(1);
+        EXPECT_EQ(count(*login, is_version), entrance);
+        EXPECT_EQ(count(*login, is_glow), entrance);
+        EXPECT_EQ(count(*login, is_petals), 6 * entrance);
+        login->remove();
+    }
 }
 
 }  // namespace

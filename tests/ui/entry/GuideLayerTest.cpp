@@ -241,32 +241,40 @@ TEST_F(GuideTest, TheIncomeCardsTapSendsTheNextStepAgainAfterAnError) {
     EXPECT_EQ(hub_visits, 1);
 }
 
-TEST_F(GuideTest, ATapLetThroughToTheHubThatMissesItsControlIsOfferedAgain) {
+// The first pointer moves on whatever the control beneath does; the second, which ends the overlay's part, is offered
+// again when its tap comes to nothing.
+TEST_F(GuideTest, TheHubsFirstShopPointerMovesOnAndTheSecondIsOfferedAgainWhenItsTapMisses) {
     GuideLayer* overlay = GuideLayer::add_to(*scene, 6);
     pass(2.5f);
-    const Vec2 control = centre(overlay->isRect6_1());
 
+    tap(centre(overlay->isRect6_1()));
+    EXPECT_FALSE(overlay->swallows_touches());
+    pass(0.2f);
+    EXPECT_EQ(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
+    pass(0.4f);
+    EXPECT_TRUE(flag(33));
+    pass(2.5f);
+    EXPECT_THAT(text_of(overlay), HasSubstr("這裏也可以進入服裝店"));
+    const Vec2 control = centre(overlay->isRect6_2());
     tap(control);
     pass(0.2f);
     EXPECT_TRUE(overlay->is_touch_open());
     EXPECT_TRUE(overlay->swallows_touches());
     EXPECT_NE(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
-    pass(0.6f);
-    EXPECT_FALSE(flag(33));
+    EXPECT_FALSE(flag(34));
 
     // The hub's control takes the tap and says so.
     auto button = Button::with_looks(ColorLayer::create(kWhite, {60, 60}), {}, {}, [this] {
-        events.push_back("menu");
+        events.push_back("shop");
         post(notify::kCloseSwallowEnabled);
     });
     scene->add_at(button, control - Vec2(30, 30));
     tap(control);
     pass(0.7f);
-    EXPECT_TRUE(flag(33));
-    EXPECT_THAT(happened(), Contains("menu"));
+    EXPECT_TRUE(flag(34));
+    EXPECT_THAT(happened(), Contains("shop"));
     EXPECT_TRUE(overlay->swallows_touches());
-    pass(2);
-    EXPECT_THAT(text_of(overlay), HasSubstr("這裏也可以進入服裝店"));
+    EXPECT_FALSE(overlay->is_touch_open());
 }
 
 TEST_F(GuideTest, TheStepReplyDecidesWhetherTheOverlayStays) {
