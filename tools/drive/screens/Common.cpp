@@ -41,6 +41,9 @@ const Listed kRewardPanel("RewardPanel", []() -> Ref<Node> { return RewardPanel:
 const Listed kRewardPanelDiamonds("RewardPanelDiamonds",
                                   []() -> Ref<Node> { return RewardPanel::createWithReward("diam", 30); });
 
+const Listed kRewardPanelClothes("RewardPanelClothes",
+                                 []() -> Ref<Node> { return RewardPanel::createWithReward("clothes", 85002); });
+
 const Listed kRewardPanelMystery("RewardPanelMystery", []() -> Ref<Node> { return RewardPanel::createWithMystery(); });
 
 const Listed kLoading2("Loading2", []() -> Ref<Node> {
