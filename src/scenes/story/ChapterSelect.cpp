@@ -96,7 +96,7 @@ void ChapterSelect::updateArrows() {
     const int count = card_count();
     atLastCard = currentChapter == count - 1;
     if (atLastCard) {
-        paint(leftArrow, count > 1, true);
+        paint(leftArrow, count > 1 || !greys_lone_left_arrow(), true);
         paint(rightArrow, false, true);
     } else if (currentChapter == 0) {
         paint(leftArrow, false, false);
