@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
 #include "core/AudioManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
@@ -96,7 +97,7 @@ void ChapterSelect::updateArrows() {
     const int count = card_count();
     atLastCard = currentChapter == count - 1;
     if (atLastCard) {
-        paint(leftArrow, count > 1, true);
+        paint(leftArrow, count > 1 || !greys_lone_left_arrow(), true);
         paint(rightArrow, false, true);
     } else if (currentChapter == 0) {
         paint(leftArrow, false, false);
@@ -117,10 +118,10 @@ void ChapterSelect::updateMan() {
         return;
     }
     const Vec2 centre = DisplayManager::Inst()->center();
-    add_at(Sprite::create("res/pic/qingjingScene/bgimage/" + entry[3].as_string()), centre, 0, kBackgroundTag);
-    add_at(Sprite::create(fmt::format("res/pic/qingjingScene/zishi/{}.png", entry[0].as_string())), centre, 10,
+    add_at(Sprite::create("res/pic/qingjingScene/bgimage/" + AppUtil::table_text(entry[3])), centre, 0, kBackgroundTag);
+    add_at(Sprite::create(fmt::format("res/pic/qingjingScene/zishi/{}.png", AppUtil::table_text(entry[0]))), centre, 10,
            kPoseTag);
-    add_at(Sprite::create(fmt::format("res/pic/qingjingScene/head/{}.png", entry[1].as_string())), centre, 11,
+    add_at(Sprite::create(fmt::format("res/pic/qingjingScene/head/{}.png", AppUtil::table_text(entry[1]))), centre, 11,
            kHeadTag);
 }
 

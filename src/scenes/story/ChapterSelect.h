@@ -47,6 +47,8 @@ protected:
     virtual Value chapter_entry(int chapter) const = 0;
     /// The cards that the row holds.
     virtual int card_count() const = 0;
+    /// Whether the left arrow turns grey when the row holds a single card.
+    virtual bool greys_lone_left_arrow() const { return false; }
     /// The toast of the right arrow at the last card.
     virtual std::string end_of_row_text() const { return "敬請期待!"; }
     /// The back key while the tutorial runs.

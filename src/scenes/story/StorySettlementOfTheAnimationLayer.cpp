@@ -95,14 +95,18 @@ void ChapterSettlement::arm_row(int row, float interval) {
 
 void ChapterSettlement::creatStar(int row) {
     const float w = DisplayManager::Inst()->W(), h = DisplayManager::Inst()->H();
+    // The draws are taken one by one, in a fixed order, so that a run repeats from its seed whatever the compiler.
     auto flower = Sprite::create(picture(fmt::format("qj_hua{}.png", row).c_str()));
+    const float start_y = h * (0.65f + 0.1f * random_signed());
     flower->set_scale(0.25f + 0.05f * random_signed());
-    add_at(flower, {-200, h * (0.65f + 0.1f * random_signed())}, 90)
-        ->run(act::together({act::move_to(2 + 0.4f * random_signed(), {w + 50, h * (0.65f + 0.1f * random_signed())}),
-                             act::rotate_by(2, 1800)}));
+    const float end_y = h * (0.65f + 0.1f * random_signed());
+    const float flight = 2 + 0.4f * random_signed();
+    add_at(flower, {-200, start_y}, 90)
+        ->run(act::together({act::move_to(flight, {w + 50, end_y}), act::rotate_by(2, 1800)}));
     if (row <= 3) {
         const Streak& streak = kStreaks[row - 1];
-        add_at(Sprite::create(picture(streak.picture)), {0, h * (0.6f + 0.1f * random_signed())}, streak.z)
+        const float streak_y = h * (0.6f + 0.1f * random_signed());
+        add_at(Sprite::create(picture(streak.picture)), {0, streak_y}, streak.z)
             ->run(act::move_by(0.6f + 0.2f * random_signed(), {1.4f * w, 0}));
     }
     arm_row(row, 1 + 0.2f * random_signed());

@@ -24,6 +24,7 @@ public:
 protected:
     Value chapter_entry(int chapter) const override;
     int card_count() const override { return visibleCount; }
+    bool greys_lone_left_arrow() const override { return true; }
     std::string end_of_row_text() const override;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Label.h"
 #include "engine/Pictures.h"
+#include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Utf8.h"
 #include "scenes/story/LabelColorLayer.h"
@@ -168,6 +169,33 @@ TEST_F(StoryPlayerTest, TheFirstClearRewardIsReadOnlyAsANumber) {
         ASSERT_NE(settlement, nullptr);
         EXPECT_EQ(settlement->pass_reward(), c.kept) << c.reward.as_string();
     }
+}
+
+// A flower draws its height, its size, the height it flies to and the time of its flight, in that order; then its
+// streak draws its height and its time.
+TEST_F(StoryPlayerTest, AFlowerOfTheSettlementTakesItsDrawsInOrder) {
+    auto* settlement = player->add(StorySettlementOfTheAnimationLayer::create_with_index(1, "-1", 0));
+    seed_random(7);
+    float r[6];
+    for (float& draw : r) draw = random_signed();
+    seed_random(7);
+    settlement->creatStar(1);
+    Ref<Node> flower, streak;
+    for (const auto& child : settlement->children()) {
+        if (child->shown_picture().ends_with("qj_hua1.png")) flower = child;
+        if (child->shown_picture().ends_with("qj_xian11.png")) streak = child;
+    }
+    ASSERT_TRUE(flower && streak);
+    const float w = DisplayManager::Inst()->W(), h = DisplayManager::Inst()->H();
+    EXPECT_FLOAT_EQ(flower->y(), h * (0.65f + 0.1f * r[0]));
+    EXPECT_FLOAT_EQ(flower->scale(), 0.25f + 0.05f * r[1]);
+    EXPECT_FLOAT_EQ(streak->y(), h * (0.6f + 0.1f * r[4]));
+    const float flight = 2 + 0.4f * r[3];
+    pass(flight - 0.05f);
+    EXPECT_LT(flower->x(), w + 40);
+    pass(0.1f);
+    EXPECT_FLOAT_EQ(flower->x(), w + 50);
+    EXPECT_NEAR(flower->y(), h * (0.65f + 0.1f * r[2]), 0.01f);
 }
 
 TEST_F(StoryPlayerTest, AnUnknownStagingReturnsToTheChapterSelect) {
