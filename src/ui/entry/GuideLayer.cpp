@@ -152,7 +152,6 @@ void GuideLayer::check_control(float) {
 void GuideLayer::creat_ContentLength(const std::string& text) {
     guideText = text;
     contentLength = utf8::length(text);
-    typewriter.reset(text);
 }
 
 std::string GuideLayer::getContentByLength(int characters) const {
@@ -187,14 +186,22 @@ void GuideLayer::creatView() {
     textLabel = box->add_at(label, box->at(0.5f, 0.41f), 2, GUIDE_TEXT_TAG);
     shownLength = 0;
     typing = true;
-    after(0.5f, "start typing", [this] { every(kTick, &GuideLayer::logic); });
+    // The first tick comes with the half second itself, the others once a frame.
+    after(0.5f, "start typing", [this] {
+        logic(0);
+        if (typing) every(kTick, &GuideLayer::logic);
+    });
 }
 
 void GuideLayer::logic(float) {
-    const bool more = typewriter.step(kCharactersPerTick);
-    shownLength = typewriter.finished() ? contentLength : typewriter.shown_characters();
-    if (Label* label = textLabel) label->set_text(std::string(typewriter.shown()));
-    if (more) return;
+    // The tick that first reaches the end still shows the text and goes on; the one after it ends the text.
+    const int shown = shownLength;
+    shownLength = shown + kCharactersPerTick;
+    if (shown <= contentLength) {
+        if (Label* label = textLabel) label->set_text(getContentByLength(shownLength));
+        return;
+    }
+    if (Label* label = textLabel) label->set_text(guideText);
     cancel(&GuideLayer::logic);
     typing = false;
     end_of_text();
@@ -203,8 +210,7 @@ void GuideLayer::logic(float) {
 void GuideLayer::text_tap() {
     if (typing) {
         // The whole text at once; the gate stays shut until the text's own ending opens it.
-        typewriter.finish();
-        shownLength = contentLength;
+        shownLength = std::max(shownLength, contentLength);
         return;
     }
     after(0.5f, &GuideLayer::getIndex);

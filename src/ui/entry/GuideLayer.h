@@ -22,7 +22,6 @@
 #include "core/Prelude.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "ui/common/Typewriter.h"
 #include "ui/entry/GuideFlags.h"
 
 namespace vardel {
@@ -151,7 +150,6 @@ private:
     Weak<Sprite> secretary;
     Rect testRect;
 
-    Typewriter typewriter;
     bool typing = false;
     /// The sub-step whose text is being shown.
     GuideSubStep text_of = GuideSubStep::none;

@@ -105,12 +105,13 @@ void draw_layers(PartDrawing& drawing, int part, const Value& record, const std:
 }
 
 /// Hands the make-up to the blink of the player's own figure.
+/// A make-up that drew nothing reports nothing: the blink keeps the figure it had, and the handle of a sprite that
+/// its screen has taken away empties by itself.
 void report_makeup(const PartDrawing& drawing, MakeupBlinkMode mode) {
-    if (mode == MakeupBlinkMode::none) return;
-    auto* display = DisplayManager::Inst();
     Sprite* makeup = drawing.makeup;
-    if (makeup) display->setCurZRId(drawing.makeup_id);
-    // Without a new sprite the old one, which the screen has taken away, must not go on blinking.
+    if (mode == MakeupBlinkMode::none || !makeup) return;
+    auto* display = DisplayManager::Inst();
+    display->setCurZRId(drawing.makeup_id);
     if (mode == MakeupBlinkMode::id_and_sprite) display->setZRSpr(makeup);
 }
 

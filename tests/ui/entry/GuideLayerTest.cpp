@@ -7,6 +7,7 @@
 #include "core/Shell.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "engine/Utf8.h"
 #include "net/NetManager.h"
 #include "net/ReplyDispatcher.h"
 #include "ui/common/Loading2.h"
@@ -138,6 +139,28 @@ TEST_F(GuideTest, ATapWhileTypingShowsTheWholeTextAndOnlyALaterTapAdvances) {
     EXPECT_THAT(text_of(overlay), HasSubstr("看灰機"));
     EXPECT_THAT(happened(), testing::IsEmpty());
     EXPECT_TRUE(beneath->is_visible());
+}
+
+TEST_F(GuideTest, TheTypewriterStartsHalfASecondAfterItsLabelAndEndsOnTheTickAfterTheOneThatReachesTheEnd) {
+    GuideLayer* overlay = GuideLayer::add_to(*scene, 4);
+    pass(2.5f);
+    tap({420, 300});  // 4a's text is whole: its advance makes 4b's label 30 frames later.
+    // Frame by frame from the tap: the characters shown, and whether the pointer that ends 4b's text is up.
+    std::vector<std::pair<int, bool>> seen;
+    for (int frame = 1; frame <= 72; ++frame) {
+        frames(1);
+        const std::string text = text_of(overlay);
+        const bool is_4b = text.starts_with("這");
+        seen.emplace_back(is_4b ? utf8::length(text) : 0, overlay->child(GuideLayer::GUIDE_HAND_TAG) != nullptr);
+    }
+    const auto at = [&](int frame) { return seen[frame - 1]; };
+    // 4b's text has 16 characters: two more each tick from frame 60, the whole at 67 and again at 68.
+    EXPECT_EQ(at(59), std::pair(0, false));
+    EXPECT_EQ(at(60), std::pair(2, false));
+    EXPECT_EQ(at(66), std::pair(14, false));
+    EXPECT_EQ(at(67), std::pair(16, false));
+    EXPECT_EQ(at(68), std::pair(16, false));
+    EXPECT_EQ(at(69), std::pair(16, true));
 }
 
 TEST_F(GuideTest, TheTypewriterCountsWholeCharacters) {

@@ -217,5 +217,20 @@ TEST_F(OutfitRendererTest, ARedrawWithoutMakeupLeavesNoRemovedSpriteBlinking) {
     }
 }
 
+TEST_F(OutfitRendererTest, AFigureWhoseMakeupDrawsNothingLeavesTheBlinkOnTheFigureThatHasIt) {
+    auto* display = DisplayManager::Inst();
+    const OutfitDrawOptions blinking{.blink_mode = MakeupBlinkMode::id_and_sprite};
+    const OutfitDrawing first = OutfitRenderer::draw_outfit(wearing({{9, 91001}}), at_centre(), blinking);
+    ASSERT_NE(first.makeup.get(), nullptr);
+    const int makeup_id = display->getCurZRId();
+
+    Node* other = scene->add(Sprite::create(), 11);
+    const OutfitDrawing second =
+        OutfitRenderer::draw_outfit(wearing({{9, 91002}}), {.container = other, .x = 100, .y = 568}, blinking);
+    EXPECT_EQ(second.makeup.get(), nullptr);
+    EXPECT_EQ(display->getZRSpr(), first.makeup.get());
+    EXPECT_EQ(display->getCurZRId(), makeup_id);
+}
+
 }  // namespace
 }  // namespace vardel
