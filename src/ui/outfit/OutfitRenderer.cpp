@@ -108,9 +108,10 @@ void draw_layers(PartDrawing& drawing, int part, const Value& record, const std:
 void report_makeup(const PartDrawing& drawing, MakeupBlinkMode mode) {
     if (mode == MakeupBlinkMode::none) return;
     auto* display = DisplayManager::Inst();
+    // A figure without make-up leaves the blink as it was; a sprite its screen took away has left the weak handle.
     Sprite* makeup = drawing.makeup;
-    if (makeup) display->setCurZRId(drawing.makeup_id);
-    // Without a new sprite the old one, which the screen has taken away, must not go on blinking.
+    if (!makeup) return;
+    display->setCurZRId(drawing.makeup_id);
     if (mode == MakeupBlinkMode::id_and_sprite) display->setZRSpr(makeup);
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/wardrobe/ClothesScene.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -292,11 +293,18 @@ TEST_F(Wardrobe, EverySaveOfATrystGoesOnToTheTryst) {
     EXPECT_EQ(cids(), (std::vector{403, 623}));
 }
 
-TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnStopsTheBlink) {
+TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnLeavesTheBlinkToTheNextMakeUp) {
     ClothesScene& scene = open(2);
     ASSERT_NE(DisplayManager::Inst()->getZRSpr(), nullptr);
     scene.ChangeClothes(99999);
-    EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
+    EXPECT_EQ(scene.figure()->child(38), nullptr);
+    // Taking everything off draws the bare make-up, which goes on blinking without being asked again.
+    scene.tuoguangConfirmCallBack();
+    Node* eyes = scene.figure()->child(38);
+    ASSERT_NE(eyes, nullptr);
+    std::string shown;
+    for (int i = 0; i < 60 * 9; ++i, frames(1)) shown += eyes->shown_picture() + " ";
+    EXPECT_THAT(shown, testing::HasSubstr("90000_1.png"));
 }
 
 /// The node that shows this text, searched from the given node down.

@@ -200,19 +200,18 @@ TEST_F(OutfitRendererTest, TheMakeupIsReportedForBlinkingByItsPictureNumberAsAsk
     }
 }
 
-TEST_F(OutfitRendererTest, ARedrawWithoutMakeupLeavesNoRemovedSpriteBlinking) {
+TEST_F(OutfitRendererTest, AFigureWithoutMakeupRegistersNothingForTheBlink) {
     auto* display = DisplayManager::Inst();
     const OutfitDrawOptions blinking{.blink_mode = MakeupBlinkMode::id_and_sprite};
-    OutfitRenderer::draw_outfit(wearing({{9, 91001}}), at_centre(), blinking);
-    display->blink();
-    ASSERT_NE(display->getZRSpr(), nullptr);
+    // Another figure's make-up, still on the screen, keeps its blink.
+    const OutfitDrawing other = OutfitRenderer::draw_outfit(wearing({{9, 91001}}), at_centre(), blinking);
+    ASSERT_EQ(display->getZRSpr(), other.makeup.get());
 
     for (int makeup : {91002, 99999}) {
-        figure->remove_children();
         const OutfitDrawing drawing = OutfitRenderer::draw_outfit(wearing({{9, makeup}}), at_centre(), blinking);
         EXPECT_EQ(drawing.makeup.get(), nullptr);
         EXPECT_EQ(drawing.makeup_id, 0);
-        EXPECT_EQ(display->getZRSpr(), nullptr);
+        EXPECT_EQ(display->getZRSpr(), other.makeup.get());
         EXPECT_EQ(display->getCurZRId(), 90006);
     }
 }
