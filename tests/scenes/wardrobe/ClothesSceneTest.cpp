@@ -23,6 +23,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
+#include "engine/TableView.h"
 #include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 
@@ -291,6 +292,22 @@ TEST_F(Wardrobe, EverySaveOfATrystGoesOnToTheTryst) {
     store->getClothes()->update_clothes(json("[31011]"));
     post(reply_name(403));
     EXPECT_EQ(cids(), (std::vector{403, 623}));
+}
+
+TEST_F(Wardrobe, TheListStopsAtItsEndsFromSixCardsOnAndBouncesBelow) {
+    ClothesScene& scene = open(2);
+    for (const int count : {5, 6}) {
+        SCOPED_TRACE(count);
+        Value items = Value::array();
+        for (int i = 0; i < count; ++i) items.push(ConfigManager::Inst()->clothes()[3][i]);
+        store->setDataSource(std::move(items));
+        scene.list()->updateTableView(3);
+        TableView& table = *scene.list()->table();
+        for (const Vec2 past : {table.min_offset() - Vec2(0, 120), table.max_offset() + Vec2(0, 120)}) {
+            table.set_offset(past);
+            EXPECT_EQ(table.offset() == past, count < 6);
+        }
+    }
 }
 
 TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnLeavesTheBlinkToTheNextMakeUp) {
