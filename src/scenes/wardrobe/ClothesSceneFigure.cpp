@@ -135,11 +135,9 @@ void ClothesScene::initClothes() {
         }
     }
     const Vec2 centre = DisplayManager::Inst()->center();
-    const OutfitDrawing drawing = OutfitRenderer::draw_outfit(
-        working(), {.container = figureNode, .x = centre.x, .y = centre.y},
-        {.bag_layer4 = true,
-         .blink_mode = MakeupBlinkMode::id_and_sprite,
-         .grey = [this](int part, const Value& record) { return is_locked_item(part, record); }});
+    const OutfitDrawing drawing =
+        OutfitRenderer::draw_outfit(working(), {.container = figureNode, .x = centre.x, .y = centre.y},
+                                    {.bag_layer4 = true, .blink_mode = MakeupBlinkMode::id_and_sprite});
     for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
         for (int layer = 0; layer < 4; ++layer) partLayers[part][layer] = drawing.layers[part][layer];
     }

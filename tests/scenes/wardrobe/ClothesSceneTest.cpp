@@ -22,6 +22,7 @@
 #include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Pictures.h"
 #include "engine/Stage.h"
 #include "engine/TableView.h"
 #include "scenes/company/TaskSettlementLayer2.h"
@@ -292,6 +293,23 @@ TEST_F(Wardrobe, EverySaveOfATrystGoesOnToTheTryst) {
     store->getClothes()->update_clothes(json("[31011]"));
     post(reply_name(403));
     EXPECT_EQ(cids(), (std::vector{403, 623}));
+}
+
+TEST_F(Wardrobe, ALockedGarmentIsGreyOnlyOnceTriedOn) {
+    // A higher company's top, owned and worn when the wardrobe opens.
+    store->getClothes()->update_clothes(json("[31076]"));
+    OutfitDictionary suit = working();
+    suit.set(3, 31076);
+    store->getClothes()->copy_clothesTemp(suit);
+    ClothesScene& scene = open(2);
+    const auto greyed = [&] {
+        auto* top = scene.figure()->child<Sprite>(32);
+        EXPECT_NE(top, nullptr);
+        return top && top->frame().texture != pictures().picture(top->frame().name).texture;
+    };
+    EXPECT_FALSE(greyed());
+    scene.ChangeClothes(31076);
+    EXPECT_TRUE(greyed());
 }
 
 TEST_F(Wardrobe, TheListStopsAtItsEndsFromSixCardsOnAndBouncesBelow) {
