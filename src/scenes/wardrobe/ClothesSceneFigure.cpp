@@ -135,11 +135,9 @@ void ClothesScene::initClothes() {
         }
     }
     const Vec2 centre = DisplayManager::Inst()->center();
-    const OutfitDrawing drawing = OutfitRenderer::draw_outfit(
-        working(), {.container = figureNode, .x = centre.x, .y = centre.y},
-        {.bag_layer4 = true,
-         .blink_mode = MakeupBlinkMode::id_and_sprite,
-         .grey = [this](int part, const Value& record) { return is_locked_item(part, record); }});
+    const OutfitDrawing drawing =
+        OutfitRenderer::draw_outfit(working(), {.container = figureNode, .x = centre.x, .y = centre.y},
+                                    {.bag_layer4 = true, .blink_mode = MakeupBlinkMode::id_and_sprite});
     for (int part = wardrobe::kFirstPart; part <= wardrobe::kLastPart; ++part) {
         for (int layer = 0; layer < 4; ++layer) partLayers[part][layer] = drawing.layers[part][layer];
     }
@@ -199,17 +197,10 @@ void ClothesScene::ChangeClothes(int id) {
     }
 
     const Value& item = find_item(part, id);
-    if (item.is_null()) {
-        // A make-up that cannot be drawn must not leave the removed one blinking.
-        if (part == wardrobe::kMakeup) DisplayManager::Inst()->stopBlink();
-        return update_locked_notice();
-    }
+    if (item.is_null()) return update_locked_notice();
     if (part == wardrobe::kMakeup) {
         const std::string image = wardrobe::item_text(item, "layer1");
-        if (image.empty()) {
-            DisplayManager::Inst()->stopBlink();
-            return update_locked_notice();
-        }
+        if (image.empty()) return update_locked_notice();
         auto sprite = Sprite::create(clothes_picture(part, std::atoi(image.c_str())));
         figureNode->add_at(sprite, DisplayManager::Inst()->center(), wardrobe::item_int(item, "z_order1"), tags[0]);
         partLayers[part][0] = sprite;

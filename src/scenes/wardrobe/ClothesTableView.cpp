@@ -117,6 +117,7 @@ void ClothesTableView::clothesUpdateTableCell() {
 }
 
 void ClothesTableView::clothesCallback() {
+    // The effects tab lists nothing, so there is no first card to put on.
     if (list_items().empty()) return;
     // A worn garment stays on: taken off, the tutorial's start would be refused for ever, its overlay keeping her
     // from putting it back.

@@ -2,6 +2,7 @@
 #include "scenes/wardrobe/ClothesScene.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,9 @@
 #include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Pictures.h"
 #include "engine/Stage.h"
+#include "engine/TableView.h"
 #include "scenes/company/TaskSettlementLayer2.h"
 #include "scenes/wardrobe/ClothesTableView.h"
 
@@ -292,11 +295,51 @@ TEST_F(Wardrobe, EverySaveOfATrystGoesOnToTheTryst) {
     EXPECT_EQ(cids(), (std::vector{403, 623}));
 }
 
-TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnStopsTheBlink) {
+TEST_F(Wardrobe, ALockedGarmentIsGreyOnlyOnceTriedOn) {
+    // A higher company's top, owned and worn when the wardrobe opens.
+    store->getClothes()->update_clothes(json("[31076]"));
+    OutfitDictionary suit = working();
+    suit.set(3, 31076);
+    store->getClothes()->copy_clothesTemp(suit);
+    ClothesScene& scene = open(2);
+    const auto greyed = [&] {
+        auto* top = scene.figure()->child<Sprite>(32);
+        EXPECT_NE(top, nullptr);
+        return top && top->frame().texture != pictures().picture(top->frame().name).texture;
+    };
+    EXPECT_FALSE(greyed());
+    scene.ChangeClothes(31076);
+    EXPECT_TRUE(greyed());
+}
+
+TEST_F(Wardrobe, TheListStopsAtItsEndsFromSixCardsOnAndBouncesBelow) {
+    ClothesScene& scene = open(2);
+    for (const int count : {5, 6}) {
+        SCOPED_TRACE(count);
+        Value items = Value::array();
+        for (int i = 0; i < count; ++i) items.push(ConfigManager::Inst()->clothes()[3][i]);
+        store->setDataSource(std::move(items));
+        scene.list()->updateTableView(3);
+        TableView& table = *scene.list()->table();
+        for (const Vec2 past : {table.min_offset() - Vec2(0, 120), table.max_offset() + Vec2(0, 120)}) {
+            table.set_offset(past);
+            EXPECT_EQ(table.offset() == past, count < 6);
+        }
+    }
+}
+
+TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnLeavesTheBlinkToTheNextMakeUp) {
     ClothesScene& scene = open(2);
     ASSERT_NE(DisplayManager::Inst()->getZRSpr(), nullptr);
     scene.ChangeClothes(99999);
-    EXPECT_EQ(DisplayManager::Inst()->getZRSpr(), nullptr);
+    EXPECT_EQ(scene.figure()->child(38), nullptr);
+    // Taking everything off draws the bare make-up, which goes on blinking without being asked again.
+    scene.tuoguangConfirmCallBack();
+    Node* eyes = scene.figure()->child(38);
+    ASSERT_NE(eyes, nullptr);
+    std::string shown;
+    for (int i = 0; i < 60 * 9; ++i, frames(1)) shown += eyes->shown_picture() + " ";
+    EXPECT_THAT(shown, testing::HasSubstr("90000_1.png"));
 }
 
 /// The node that shows this text, searched from the given node down.

@@ -200,36 +200,20 @@ TEST_F(OutfitRendererTest, TheMakeupIsReportedForBlinkingByItsPictureNumberAsAsk
     }
 }
 
-TEST_F(OutfitRendererTest, ARedrawWithoutMakeupLeavesNoRemovedSpriteBlinking) {
+TEST_F(OutfitRendererTest, AFigureWithoutMakeupRegistersNothingForTheBlink) {
     auto* display = DisplayManager::Inst();
     const OutfitDrawOptions blinking{.blink_mode = MakeupBlinkMode::id_and_sprite};
-    OutfitRenderer::draw_outfit(wearing({{9, 91001}}), at_centre(), blinking);
-    display->blink();
-    ASSERT_NE(display->getZRSpr(), nullptr);
+    // Another figure's make-up, still on the screen, keeps its blink.
+    const OutfitDrawing other = OutfitRenderer::draw_outfit(wearing({{9, 91001}}), at_centre(), blinking);
+    ASSERT_EQ(display->getZRSpr(), other.makeup.get());
 
     for (int makeup : {91002, 99999}) {
-        figure->remove_children();
         const OutfitDrawing drawing = OutfitRenderer::draw_outfit(wearing({{9, makeup}}), at_centre(), blinking);
         EXPECT_EQ(drawing.makeup.get(), nullptr);
         EXPECT_EQ(drawing.makeup_id, 0);
-        EXPECT_EQ(display->getZRSpr(), nullptr);
+        EXPECT_EQ(display->getZRSpr(), other.makeup.get());
         EXPECT_EQ(display->getCurZRId(), 90006);
     }
-}
-
-TEST_F(OutfitRendererTest, AFigureWhoseMakeupDrawsNothingLeavesTheBlinkOnTheFigureThatHasIt) {
-    auto* display = DisplayManager::Inst();
-    const OutfitDrawOptions blinking{.blink_mode = MakeupBlinkMode::id_and_sprite};
-    const OutfitDrawing first = OutfitRenderer::draw_outfit(wearing({{9, 91001}}), at_centre(), blinking);
-    ASSERT_NE(first.makeup.get(), nullptr);
-    const int makeup_id = display->getCurZRId();
-
-    Node* other = scene->add(Sprite::create(), 11);
-    const OutfitDrawing second =
-        OutfitRenderer::draw_outfit(wearing({{9, 91002}}), {.container = other, .x = 100, .y = 568}, blinking);
-    EXPECT_EQ(second.makeup.get(), nullptr);
-    EXPECT_EQ(display->getZRSpr(), first.makeup.get());
-    EXPECT_EQ(display->getCurZRId(), makeup_id);
 }
 
 }  // namespace
