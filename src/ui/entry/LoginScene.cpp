@@ -191,8 +191,9 @@ void LoginScene::account_regist_callback_903() {
 }
 
 void LoginScene::game_login_callback_902() {
-    Loading2::Inst()->remove();
+    // On the way to the hub the wait overlay goes with this scene.
     if (!DataManager::Inst()->getShow()->nickname().empty()) return shell().go_to_hub();
+    Loading2::Inst()->remove();
     if (!view_container) create_views();
     show_nicknameview();
     AudioManager::Inst()->first_run_config();
@@ -200,7 +201,6 @@ void LoginScene::game_login_callback_902() {
 }
 
 void LoginScene::save_nickname_callback_904() {
-    Loading2::Inst()->remove();
     DataManager::Inst()->onEvent("启动事件", "昵称界面", "完成昵称界面");
     shell().go_to_hub();
 }

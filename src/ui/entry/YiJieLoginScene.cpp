@@ -166,7 +166,7 @@ void YiJieLoginScene::show_nicknameview() {
 }
 
 void YiJieLoginScene::save_nickname_callback_904() {
-    Loading2::Inst()->remove();
+    // The wait overlay goes with this scene.
     DataManager::Inst()->onEvent("启动事件", "昵称界面", "完成昵称界面");
     shell().go_to_hub();
 }
