@@ -89,8 +89,10 @@ Value social_record(Call& call) {
 
 Value friends_record(Call& call) {
     Value friends = object();
-    for (const Value& id : call.player()["friends"])
-        friends[id.asString()] = call.find_player(id.asString())->profile();
+    // A friend whose account is gone is left out rather than read through a null player.
+    for (const Value& id : call.player()["friends"]) {
+        if (const Player* other = call.find_player(id.asString())) friends[id.asString()] = other->profile();
+    }
     return friends;
 }
 
