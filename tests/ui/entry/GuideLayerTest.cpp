@@ -224,6 +224,13 @@ TEST_F(GuideTest, TheIncomeCardsTapSendsTheNextStepAgainAfterAnError) {
     tap(centre(overlay->isRect5_2()));
     EXPECT_FALSE(overlay->swallows_touches());
     ASSERT_NE(overlay->child(GuideLayer::GUIDE_CARD_TAG), nullptr);
+    // The closing hint is plain white lettering; the card's picture gives it the ground to be read on.
+    const auto* hint =
+        dynamic_cast<const Label*>(UiTest::find_text(overlay->child(GuideLayer::GUIDE_CARD_TAG), "點擊任意處關閉"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->font().size, 25);
+    EXPECT_EQ(hint->color(), kWhite);
+    EXPECT_EQ(hint->outline_width(), 0);
     pass(1.2f);
     EXPECT_TRUE(flag(29));
 
