@@ -30,6 +30,8 @@ public:
     void set_box(Size box);
     void set_alignment(HAlign horizontal, VAlign vertical = VAlign::Top);
     void set_outline(Color color, float width);
+    /// 0 without an outline.
+    float outline_width() const { return block_.outline_width; }
     void set_color(Color color) override;
     /// The lines as they are shown.
     const std::vector<TextBlock::Line>& lines() const { return block_.lines; }

@@ -375,10 +375,11 @@ void GuideLayer::handle_tap(Vec2 point) {
             send_step(6, current);
             break;
         case S::s6a:
-            // The tap reaches the hub's control beneath, and 6b follows whether that control answers or not.
             pointer_tap(isRect6_1(), [&] {
                 set_swallows_touches(false);
                 remove_pointer();
+                // A tap that misses the menu button would leave the next pointer over a menu still slid up, for good.
+                awaiting_control = current;
                 then_advance();
             });
             break;
@@ -572,6 +573,7 @@ void GuideLayer::restore(GuideSubStep sub_step) {
         case S::s100:
         case S::s2f:
         case S::s4g:
+        case S::s6a:
         case S::s6b:
         case S::s8b:
             cancel(&GuideLayer::getIndex);

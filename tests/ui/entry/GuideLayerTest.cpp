@@ -247,6 +247,13 @@ TEST_F(GuideTest, TheIncomeCardsTapSendsTheNextStepAgainAfterAnError) {
     tap(centre(overlay->isRect5_2()));
     EXPECT_FALSE(overlay->swallows_touches());
     ASSERT_NE(overlay->child(GuideLayer::GUIDE_CARD_TAG), nullptr);
+    // The closing hint is plain white lettering; the card's picture gives it the ground to be read on.
+    const auto* hint =
+        dynamic_cast<const Label*>(UiTest::find_text(overlay->child(GuideLayer::GUIDE_CARD_TAG), "點擊任意處關閉"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->font().size, 25);
+    EXPECT_EQ(hint->color(), kWhite);
+    EXPECT_EQ(hint->outline_width(), 0);
     pass(1.2f);
     EXPECT_TRUE(flag(29));
 
@@ -264,35 +271,49 @@ TEST_F(GuideTest, TheIncomeCardsTapSendsTheNextStepAgainAfterAnError) {
     EXPECT_EQ(hub_visits, 1);
 }
 
-// The first pointer moves on whatever the control beneath does; the second, which ends the overlay's part, is offered
-// again when its tap comes to nothing.
-TEST_F(GuideTest, TheHubsFirstShopPointerMovesOnAndTheSecondIsOfferedAgainWhenItsTapMisses) {
+// Each pointer whose tap goes through to the hub is offered again when the hub's control does not answer: the second
+// points into the menu that the first one's control slides down.
+TEST_F(GuideTest, TheHubsShopPointersAreOfferedAgainWhenTheirTapMissesTheControl) {
     GuideLayer* overlay = GuideLayer::add_to(*scene, 6);
     pass(2.5f);
+    const auto add_control = [this](Vec2 at, const char* name) {
+        auto button = Button::with_looks(ColorLayer::create(kWhite, {60, 60}), {}, {}, [this, name] {
+            events.push_back(name);
+            post(notify::kCloseSwallowEnabled);
+        });
+        scene->add_at(button, at - Vec2(30, 30));
+    };
 
-    tap(centre(overlay->isRect6_1()));
+    const Vec2 menu = centre(overlay->isRect6_1());
+    tap(menu);
     EXPECT_FALSE(overlay->swallows_touches());
     pass(0.2f);
+    EXPECT_TRUE(overlay->is_touch_open());
+    EXPECT_TRUE(overlay->swallows_touches());
+    EXPECT_NE(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
+    pass(0.6f);
+    EXPECT_FALSE(flag(33));
+
+    add_control(menu, "menu");
+    tap(menu);
+    pass(0.2f);
     EXPECT_EQ(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
-    pass(0.4f);
+    pass(0.5f);
     EXPECT_TRUE(flag(33));
+    EXPECT_THAT(happened(), Contains("menu"));
     pass(2.5f);
     EXPECT_THAT(text_of(overlay), HasSubstr("這裏也可以進入服裝店"));
-    const Vec2 control = centre(overlay->isRect6_2());
-    tap(control);
+
+    const Vec2 shop = centre(overlay->isRect6_2());
+    tap(shop);
     pass(0.2f);
     EXPECT_TRUE(overlay->is_touch_open());
     EXPECT_TRUE(overlay->swallows_touches());
     EXPECT_NE(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
     EXPECT_FALSE(flag(34));
 
-    // The hub's control takes the tap and says so.
-    auto button = Button::with_looks(ColorLayer::create(kWhite, {60, 60}), {}, {}, [this] {
-        events.push_back("shop");
-        post(notify::kCloseSwallowEnabled);
-    });
-    scene->add_at(button, control - Vec2(30, 30));
-    tap(control);
+    add_control(shop, "shop");
+    tap(shop);
     pass(0.7f);
     EXPECT_TRUE(flag(34));
     EXPECT_THAT(happened(), Contains("shop"));
