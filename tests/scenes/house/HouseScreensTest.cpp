@@ -309,6 +309,17 @@ TEST_F(HouseScreens, TheDatesHeartTravelsFromTheBackgroundsEdgeByTheShareOfTheBa
     EXPECT_FLOAT_EQ(heart->position().y, track->position().y);
 }
 
+TEST_F(HouseScreens, TheDatesRewardReplyReadsItsAmountOnlyAsANumber) {
+    for (const Value& num : {Value(25), Value("25")}) {
+        scene->remove_children();
+        scene->add(TrystProgress::create(100, 50));
+        frames(1);
+        post(reply_name(625), Value::dict({{"type", "coin"}, {"num", num}}));
+        pass(4);
+        EXPECT_EQ(find_text(scene, "25") != nullptr, num.is_int()) << num.as_string();
+    }
+}
+
 TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
     constexpr auto kBack = "audio/wav/audio_button_back.wav";
     DataManager* store = DataManager::Inst();

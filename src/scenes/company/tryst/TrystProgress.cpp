@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "net/NetManager.h"
@@ -115,7 +116,8 @@ void TrystProgress::onOpenRewardBox() {
 void TrystProgress::after_receive_tryst_reward_625(const Value& reward) {
     company::end_wait();
     cancel(kBlinkTimer);
-    TrystRewardPanel::show(Node::scene(), reward["type"].as_string(), reward["num"].as_int());
+    // The kind is a text and the amount an integer, as the reply sends them: anything else is no kind, or nothing won.
+    TrystRewardPanel::show(Node::scene(), records::reply_text(reward["type"]), records::reply_int(reward["num"]));
     remove();
 }
 
