@@ -357,8 +357,9 @@ void TaskStoryScene::on_enter() {
     observe(reply_name(800), [this] { _800CallBack(); });
     observe(reply_name(704), [this] { _704CallBack(); });
     observe(reply_name(600), [this] { _600CallBack(); });
-    // A start whose request was given up could not be pressed again, and at the tutorial's step the way back is off.
+    // During the tutorial the way back is off, so a start whose request was given up would hold the player here.
     observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (store().current_guide_step() == 0) return;
         const int given_up = cid.as_int();
         const bool ours = cid.is_null() || given_up == 400 || given_up == 600 || given_up == 704 || given_up == 800 ||
                           given_up == 905;
