@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/AppUtil.h"
 #include "core/AudioManager.h"
 #include "core/DisplayManager.h"
 #include "data/DataManager.h"
@@ -246,7 +247,7 @@ void StoryPlayer::creatButton(int index) {
 
 void StoryPlayer::initLabel(int index) {
     if (index > 2) return;
-    const std::string text = dialogItem->getArray()[index]["dialog"].as_string();
+    const std::string text = AppUtil::table_text(dialogItem->getArray()[index]["dialog"]);
     const DisplayManager& display = *DisplayManager::Inst();
     auto label = Label::create(text, {DisplayManager::fangzhengFont(), choice_font_size(text)});
     add_at(label, {display.halfW(), display.H() * kChoiceHeights[index]}, 21, kChoiceLabelTag + index);
@@ -284,7 +285,7 @@ void StoryPlayer::buttonAction(float) {
 void StoryPlayer::buttonOut(float) {
     removeButton();
     const int choice = chosenTag - kFirstChoiceTag;
-    nextIndex = dialogItem->getArray()[choice]["next"].as_int();
+    nextIndex = AppUtil::table_int(dialogItem->getArray()[choice]["next"]);
     if (choice == 0) callBack1();
     if (choice == 1) callBack2();
     if (choice == 2) callBack3();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
 #include "core/Json.h"
@@ -14,12 +16,15 @@
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
 #include "data/LoginComp.h"
+#include "data/MysteryComp.h"
 #include "data/Outfit.h"
+#include "data/PlayerComp.h"
 #include "scenes/company/games/GameCheckoutPanel.h"
 #include "scenes/company/games/GameJingli.h"
 #include "scenes/company/games/LiveAiXin.h"
 #include "scenes/company/house/HomeLayer.h"
 #include "scenes/company/mystery/MysteryDialogScene.h"
+#include "scenes/company/mystery/MysteryLayer.h"
 #include "scenes/company/tryst/TrystProgress.h"
 #include "scenes/company/tryst/TrystScene.h"
 #include "scenes/hub/town/MainScene.h"
@@ -182,6 +187,64 @@ TEST_F(HouseScreens, ATapInTheListShowsTheSelectedEntrysOwnHouse) {
     EXPECT_TRUE(shows_picture(house, "house_3.png"));
     EXPECT_FALSE(shows_picture(house, "house_2.png"));
     EXPECT_TRUE(find_text(house, "田園風光"));
+}
+
+// The template's id is a text holding a number and its prices are numbers, as the reply sends them: a value of
+// another type is no id, or no price.
+TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
+    const struct {
+        const char* house;
+        bool picture, price;
+    } cases[] = {
+        {R"({"id": "2", "cost_type": 1, "cost_value": 3000})", true, true},
+        {R"({"id": 2, "cost_type": 1, "cost_value": 3000})", false, true},
+        {R"({"id": "2", "cost_type": "1", "cost_value": 3000})", true, false},
+        {R"({"id": "2", "cost_type": 1, "cost_value": "3000"})", true, false},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        auto* house = open_house(
+            fmt::format(R"({{"1": {{"id": "1", "cost_type": 1, "cost_value": 0}}, "2": {}}})", c.house).c_str(),
+            R"({"cur_house": "2", "houses": ["1"], "scores": {}})");
+        // The list's tap shows the selected entry by its own id.
+        DataManager::Inst()->setHouseIndex(1);
+        post(notify::kHomeUpdataBg);
+        EXPECT_EQ(shows_picture(house, "house/house_2.png"), c.picture) << c.house;
+        EXPECT_EQ(find_text(house, "3000") != nullptr, c.price) << c.house;
+    }
+}
+
+// The achievements' ids and kinds and the lock's text are texts, their goals, amounts and the lock's state numbers:
+// a value of another type is empty or 0, and a state that is not a number locks the row.
+TEST_F(HouseScreens, TheMysteryListReadsItsTemplateAndLockByTheReplysTypes) {
+    const struct {
+        const char *id, *goal, *num, *precondition;
+        bool goal_shown, num_shown, ready, lock_shown;
+    } cases[] = {
+        {R"("1001")", "13", "517", R"({"status": 0, "desc": "未開"})", true, true, true, true},
+        {"1001", "13", "517", R"({"status": 1, "desc": "未開"})", true, true, false, false},
+        {R"("1001")", R"("13")", R"("517")", R"({"status": 1, "desc": "未開"})", false, false, true, false},
+        {R"("1001")", "13", "517", R"({"status": "1", "desc": "未開"})", true, true, true, true},
+        {R"("1001")", "13", "517", R"({"status": 0, "desc": 42})", true, true, true, false},
+    };
+    DataManager& store = *DataManager::Inst();
+    store.getPlayer()->mystery_c = 7;
+    for (const auto& c : cases) {
+        const std::string entry =
+            fmt::format(R"({{"category": "1", "id": {}, "goal": {}, "type": "coin", "num": {}}})", c.id, c.goal, c.num);
+        store.getMystery()->init_template(*JsonValue::parse(fmt::format("[{0}, {0}, {0}, {0}]", entry)));
+        store.getMystery()->init_precondition(*JsonValue::parse(fmt::format(R"({{"1": {}}})", c.precondition)));
+        store.getMystery()->update_user_data(*JsonValue::parse(R"({"1": {"rating": 2, "achv": {"1001": 1}}})"));
+        scene->remove_children();
+        MysteryLayer::show(scene.get());
+        frames(1);
+        const std::string label = std::string(c.id) + c.goal + c.num + c.precondition;
+        EXPECT_EQ(find_text(scene.get(), "13") != nullptr, c.goal_shown) << label;
+        EXPECT_EQ(find_text(scene.get(), "517") != nullptr, c.num_shown) << label;
+        EXPECT_EQ(shows_picture(scene.get(), "my_plate_1.png"), c.ready) << label;
+        EXPECT_EQ(find_text(scene.get(), "未開") != nullptr || find_text(scene.get(), "42") != nullptr, c.lock_shown)
+            << label;
+    }
 }
 
 TEST_F(HouseScreens, TheHouseFigureWearsTheWholeBagAndBlinksWithHerOwnMakeup) {

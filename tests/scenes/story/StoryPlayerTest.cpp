@@ -173,6 +173,27 @@ TEST_F(StoryPlayerTest, TheFirstClearRewardIsReadOnlyAsANumber) {
 
 // A flower draws its height, its size, the height it flies to and the time of its flight, in that order; then its
 // streak draws its height and its time.
+// A choice is a line of the chapter file, whose values are all texts: one of another type is no text, and a "next"
+// that is not a text leads to the first line.
+TEST_F(StoryPlayerTest, AChoiceReadsItsTextAndNextOnlyAsTexts) {
+    const struct {
+        int tag;
+        bool to_first;
+    } cases[] = {{StoryPlayer::kFirstChoiceTag + 1, false}, {StoryPlayer::kFirstChoiceTag, true}};
+    DialogItem* first = player->current_line();
+    for (const auto& c : cases) {
+        player->current_line()->setArray(Value::array(
+            {Value::dict({{"dialog", 57}, {"next", 3}}), Value::dict({{"dialog", "往右"}, {"next", "3"}})}));
+        player->initButton();
+        frames(1);
+        EXPECT_FALSE(find_text(player, "57"));
+        EXPECT_TRUE(find_text(player, "往右"));
+        player->callBackMethods(c.tag);
+        pass(1);
+        EXPECT_EQ(player->current_line() == first, c.to_first) << c.tag;
+    }
+}
+
 TEST_F(StoryPlayerTest, AFlowerOfTheSettlementTakesItsDrawsInOrder) {
     auto* settlement = player->add(StorySettlementOfTheAnimationLayer::create_with_index(1, "-1", 0));
     seed_random(7);

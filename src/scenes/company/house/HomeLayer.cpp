@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
 #include "data/PlayerComp.h"
+#include "data/Records.h"
 #include "data/StoryComp.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -72,6 +73,11 @@ void replace_with(Ref<Node> layer) {
     if (layer) stage().replace_scene(Scene::with(layer.get()), company::kFade);
 }
 
+// The template writes a house's id as a text holding its number.
+int house_id(const Value& house) {
+    return std::atoi(records::reply_text(house["id"]).c_str());
+}
+
 // A lock that the file leaves out keeps its game closed.
 bool game_open(const Value& locks, const char* key) {
     const Value& lock = locks[key];
@@ -122,7 +128,7 @@ Value HomeLayer::selected_house() const {
 
 int HomeLayer::selected_id() const {
     const Value house = selected_house();
-    return house.is_null() ? store().getHouseIndex() + 1 : house["id"].as_int();
+    return house.is_null() ? store().getHouseIndex() + 1 : house_id(house);
 }
 
 void HomeLayer::show_house_picture(int id) {
@@ -306,7 +312,7 @@ void HomeLayer::saveCallBack() {
     click("点击保存");
     const Value house = selected_house();
     if (house.is_null()) return;
-    const int id = std::atoi(house["id"].as_string().c_str());
+    const int id = house_id(house);
     const std::string key = fmt::format("{}", id);
     for (const Value& owned : store().getHome()->getHouseUser().items()) {
         if (std::atoi(owned.as_string().c_str()) == id) {
@@ -316,8 +322,8 @@ void HomeLayer::saveCallBack() {
         }
     }
     const PlayerComp& player = *store().getPlayer();
-    const int price = house["cost_value"].as_int();
-    const int cost_type = house["cost_type"].as_int();
+    const int price = records::reply_int(house["cost_value"]);
+    const int cost_type = records::reply_int(house["cost_type"]);
     const char* question = nullptr;
     OV_BUTTON_TYPE buttons = OV_BUTTON_TYPE::Notice;
     if (cost_type == kCoins) {

@@ -7,6 +7,7 @@
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
+#include "data/Records.h"
 #include "scenes/company/CompanyUi.h"
 #include "scenes/company/house/HouseNames.h"
 
@@ -74,14 +75,14 @@ void HomeTableView::build_row(Node& cell, int index) {
     icon->add_at(name_plate, icon->at(0.5f, 0.18f));
     if (owns(id)) return;
     auto price_plate = Sprite::create("res/pic/clothesScene/gj_dikuang2.png");
-    const int cost_type = house["cost_type"].as_int();
+    const int cost_type = records::reply_int(house["cost_type"]);
     if (cost_type == kCoins || cost_type == kDiamonds) {
         auto currency = Sprite::create(cost_type == kCoins ? "res/pic/clothesScene/gj_coin.png"
                                                            : "res/pic/clothesScene/gj_gold.png");
         currency->set_scale(0.75f);
         price_plate->add_at(currency, price_plate->at(0.1f, 0.5f), 10);
-        price_plate->add_at(Label::create(fmt::format("{}", house["cost_value"].as_int()), ui_font(17), kWhite,
-                                          {80, 20}, HAlign::Centre, VAlign::Centre),
+        price_plate->add_at(Label::create(fmt::format("{}", records::reply_int(house["cost_value"])), ui_font(17),
+                                          kWhite, {80, 20}, HAlign::Centre, VAlign::Centre),
                             price_plate->at(0.55f, 0.48f));
     }
     icon->add_at(price_plate, icon->at(0.5f, 0.3f));

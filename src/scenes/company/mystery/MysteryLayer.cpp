@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/MysteryComp.h"
 #include "data/PlayerComp.h"
+#include "data/Records.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
@@ -113,7 +114,7 @@ void MysteryLayer::config_cell(Node& cell, int index) {
     const int count = std::min(kAchievements, entries.size());
     int last_goal = 0;
     for (int i = 0; i < count; ++i) {
-        const int goal = entries[i]["goal"].as_int();
+        const int goal = records::reply_int(entries[i]["goal"]);
         auto* label =
             plate->add_at(Label::create(fmt::format("{}", goal), ui_font(18), {99, 67, 96}), {kGoalX[i], 136.4f});
         plate->add_at(Sprite::create("pic/mystery/my_star.png"), {kGoalX[i] + label->width() / 2 + 12, 136.4f});
@@ -133,9 +134,9 @@ void MysteryLayer::config_cell(Node& cell, int index) {
 
     // A category whose template falls short of four entries has nothing to be played for yet: it is shown locked.
     const Value& precondition = mystery().fetchPrecondition(c);
-    if (precondition["status"].as_int() == 0 || count < kAchievements) {
+    if (records::reply_int(precondition["status"]) == 0 || count < kAchievements) {
         auto* mask = cell.add_at(Sprite::create("pic/mystery/my_mask.png"), {288, 155});
-        const std::string desc = count < kAchievements ? "敬請期待" : precondition["desc"].as_string();
+        const std::string desc = count < kAchievements ? "敬請期待" : records::reply_text(precondition["desc"]);
         mask->add_at(Label::create(desc, ui_font(24)), mask->middle());
         start_item->set_enabled(false);
     }
@@ -150,14 +151,15 @@ void MysteryLayer::config_cell(Node& cell, int index) {
     std::vector<Ref<Node>> plates;
     for (int i = 0; i < count; ++i) {
         const Value& entry = entries[i];
-        const std::string id = entry["id"].as_string();
+        const std::string id = records::reply_text(entry["id"]);
+        const std::string type = records::reply_text(entry["type"]);
+        const int num = records::reply_int(entry["num"]);
         const int state = mystery().userAchvStateOfCategory(c, id);
         const std::string look = fmt::format("pic/mystery/my_plate_{}.png", state);
-        const Value reward = Value::dict(
-            {{"category", c}, {"achvId", id}, {"type", entry["type"].as_string()}, {"num", entry["num"].as_int()}});
+        const Value reward = Value::dict({{"category", c}, {"achvId", id}, {"type", type}, {"num", num}});
         auto item = Button::create(look, look, [this, reward] { on_take_achv(reward); });
         item->set_enabled(state == 1);
-        if (auto icon = createRewardIcon(entry["type"].as_string(), entry["num"].as_int())) item->add(icon);
+        if (auto icon = createRewardIcon(type, num)) item->add(icon);
         reward_items[id] = item.get();
         rewardOf[id] = reward;
         plates.push_back(item);
