@@ -279,12 +279,23 @@ void Stage::wheel(Vec2 point, float notches_up) {
     }
 }
 
+Node* Stage::back_target(const Node* passing_over) const {
+    const auto held_by_passed = [passing_over](const Node* node) {
+        for (; passing_over && node; node = node->parent()) {
+            if (node == passing_over) return true;
+        }
+        return false;
+    };
+    for (const auto& node : state_->front_to_back()) {
+        if (held_by_passed(node.get())) continue;
+        if (node->is_back_armed() || node->holds_back()) return node.get();
+    }
+    return nullptr;
+}
+
 void Stage::press_back() {
     if (focus()) return set_focus(nullptr);
-    for (const auto& node : state_->front_to_back()) {
-        if (node->is_back_armed()) return node->on_back();
-        if (node->holds_back()) return;
-    }
+    if (Node* node = back_target(); node && node->is_back_armed()) node->on_back();
 }
 
 void Stage::set_tilt(Vec2 gravity) {

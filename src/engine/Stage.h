@@ -60,6 +60,9 @@ public:
     void wheel(Vec2 point, float notches_up);
     /// Closes the keyboard if it is open; otherwise goes to the front-most armed node.
     void press_back();
+    /// The front-most shown node that is armed for the back key or holds it, passing over `passing_over` and what it
+    /// holds; null when there is none.
+    Node* back_target(const Node* passing_over = nullptr) const;
     void set_tilt(Vec2 gravity);
     /// The node that has the keyboard, or null. The host hands it what is typed.
     TextInput* focus() const;

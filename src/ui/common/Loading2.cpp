@@ -23,21 +23,6 @@ struct StarSpec {
 };
 constexpr StarSpec kStars[] = {{{-76, 36}, 1.16f}, {{-72, -28}, 0.82f}, {{50, -32}, 1}, {{60, 16}, 0.8f}};
 
-/// The node that the back key would reach without the overlay: the front-most shown one that is armed or holds it.
-Node* back_target_behind(Node& node, const Node& overlay) {
-    if (&node == &overlay || !node.is_visible()) return nullptr;
-    const auto& children = node.children();
-    auto child = children.rbegin();
-    for (; child != children.rend() && (*child)->z() >= 0; ++child) {
-        if (Node* found = back_target_behind(**child, overlay)) return found;
-    }
-    if (node.is_back_armed() || node.holds_back()) return &node;
-    for (; child != children.rend(); ++child) {
-        if (Node* found = back_target_behind(**child, overlay)) return found;
-    }
-    return nullptr;
-}
-
 // The animation goes on where it left off each time the overlay is shown.
 float loading_elapsed = 0;
 int loading_frame = 0;
@@ -128,7 +113,7 @@ void Loading2::on_back() {
     // and one whose key sends a request would send it twice: only the screen itself hears the key.
     Scene* scene = stage().running_scene();
     if (!scene || parent() != scene) return;
-    Node* target = back_target_behind(*scene, *this);
+    Node* target = stage().back_target(this);
     const bool is_screen = target == scene || (target && target == scene->children().front().get());
     if (is_screen && target->is_back_armed()) target->on_back();
 }
