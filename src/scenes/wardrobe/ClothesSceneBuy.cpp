@@ -23,25 +23,19 @@ std::vector<wardrobe::Payable> payable(wardrobe::Currency currency) {
     return wardrobe::payable_items(ConfigManager::Inst()->clothes(), clothes->MyClothesTemp(), *clothes, currency);
 }
 
-int sum_of(const std::vector<wardrobe::Payable>& items) {
-    int sum = 0;
-    for (const wardrobe::Payable& item : items) sum += item.cost;
-    return sum;
-}
-
 /// The clothes-buying extra task counts each diamond or fragment item that a sum finds, each time it is taken.
 int counted(const std::vector<wardrobe::Payable>& items) {
     DataManager* store = DataManager::Inst();
     for (std::size_t i = 0; i < items.size(); ++i) {
         store->setTaskGameIndex6(std::min(store->getTaskGameIndex6() + 1, kMostCounted));
     }
-    return sum_of(items);
+    return wardrobe::total_cost(items);
 }
 
 }  // namespace
 
 int ClothesScene::haveEnoughCoin() const {
-    return sum_of(payable(wardrobe::Currency::Coin));
+    return wardrobe::total_cost(payable(wardrobe::Currency::Coin));
 }
 
 int ClothesScene::haveEnoughGold() {

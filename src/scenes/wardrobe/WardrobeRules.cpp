@@ -201,10 +201,14 @@ std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionar
     return payable;
 }
 
-int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency) {
+int total_cost(const std::vector<Payable>& items) {
     int sum = 0;
-    for (const Payable& item : payable_items(catalogue, suit, owned, currency)) sum += item.cost;
+    for (const Payable& item : items) sum += item.cost;
     return sum;
+}
+
+int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency) {
+    return total_cost(payable_items(catalogue, suit, owned, currency));
 }
 
 std::string purchase_log(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned) {

@@ -58,6 +58,8 @@ struct Payable {
 };
 std::vector<Payable> payable_items(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned,
                                    Currency currency);
+/// What the items cost together.
+int total_cost(const std::vector<Payable>& items);
 int price_sum(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned, Currency currency);
 /// "id_cost;" for each diamond item that a save buys.
 std::string purchase_log(const Value& catalogue, const OutfitDictionary& suit, const ClothesComp& owned);
