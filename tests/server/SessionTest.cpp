@@ -22,7 +22,6 @@ TEST_F(Sessions, BadRequestsAreRefused) {
         {900, R"({"uuid": ""})"},
         {901, R"({"account": "Ann", "password": "wrong"})"},
         {903, R"({"account": "Ann", "password": "other"})"},
-        {904, R"({"nickname": "Second"})"},
         {907, R"({"nickname": "Bea"})"},
         {907, "{\"nickname\": \"\xff\"}"},
         {905, R"({"guide": "7"})"},
@@ -60,6 +59,8 @@ TEST_F(Sessions, ANewPlayerIsDressedAndCanAffordTheTutorial) {
     EXPECT_EQ(start["show"]["ondress"]["3"], 30001);
     EXPECT_EQ(start["show"]["ondress"]["4"], 40001);
     EXPECT_EQ(ok(904, R"({"nickname": "小美"})")["show"]["nickname"], "小美");
+    // A second naming, as after a lost reply, keeps the first name and is not refused.
+    EXPECT_EQ(ok(904, R"({"nickname": "小蘭"})")["show"]["nickname"], "小美");
     EXPECT_EQ(ok(403, R"({"ondress": {"3": 31071, "6": 61071}})")["newclothes"], json("[31071, 61071]"));
     EXPECT_EQ(ok(403, R"({"ondress": {"3": 31011, "6": 61071}})")["newclothes"], json("[31011]"));
 

@@ -27,6 +27,8 @@ constexpr int kLongestWayHome = 60;
 /// The manual login, where a failure or a logout leads.
 constexpr char kLogin[] = "LoginView";
 constexpr char kLeave[] = "\"離開遊戲\"", kStay[] = "\"繼續遊戲\"";
+/// The nickname form, where a new account made on the way stops until it has a name.
+constexpr char kNaming[] = "CreateName";
 
 const std::array<std::string, 9> kTexts = {
     "a",
@@ -70,6 +72,10 @@ public:
             if (!stage().is_changing_scene() && (is_home() || ends_anywhere)) return;
             if (shows(kLogin)) {
                 log_in();
+                continue;
+            }
+            if (shows(kNaming)) {
+                take_a_name();
                 continue;
             }
             // On the town the back key asks whether to leave.
@@ -182,6 +188,17 @@ private:
         fill("EditBox #1", "player01");
         fill("EditBox #2", "secret01");
         tap_if_shown("login_btn_login.png");
+        rig_.run_for(1);
+    }
+
+    /// Names a new account as a player would, with a name of her own that the form takes.
+    void take_a_name() {
+        if (tap_if_shown("EditBox") && stage().focus()) {
+            for (int left = 40; left > 0; --left) stage().focus()->delete_backward();
+            stage().focus()->insert(fmt::format("路人{}", between(1000, 9999)));
+            rig_.frame();
+        }
+        tap_if_shown("btn_confirm.png");
         rig_.run_for(1);
     }
 

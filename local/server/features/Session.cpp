@@ -51,7 +51,9 @@ void take_nickname(Call& call) {
 }
 
 Value name_player(Call& call) {
-    require(call.player().nickname().empty(), "已經有昵稱了");
+    // A repeat whose first reply was lost is answered with the name already taken, so that the form does not hold a
+    // player whom every later try would refuse.
+    if (!call.player().nickname().empty()) return call.reply({"show"});
     take_nickname(call);
     return call.reply({"show"});
 }
