@@ -126,6 +126,13 @@ TEST_F(Shop, AClosedShopPaysNothingMoreAndTheNextHubConfirmsWhatWasPaid) {
     pass(3);
     EXPECT_THAT(sent(), IsEmpty());
 
+    // The payment the phone finished meanwhile is not paid over by another product's.
+    shop = open_shop();
+    bar(shop, 1)->activate();
+    EXPECT_EQ(java_calls.size(), 3u);
+    EXPECT_EQ(phone->words["PayId"].as_int(), 2);
+    shop->close();
+
     hub->remove();
     scene->add(MainScene::create());
     frames(2);

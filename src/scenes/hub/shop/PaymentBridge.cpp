@@ -47,7 +47,9 @@ const char* PaymentBridge::order_key() const {
 }
 
 bool PaymentBridge::takes_taps() const {
-    return step_ == Step::Idle || step_ == Step::CreatingOrder;
+    if (step_ != Step::Idle && step_ != Step::CreatingOrder) return false;
+    // Keeps a payment finished after its shop closed, left for the hub's poll, from being paid over by a new order.
+    return JNIController::getSmsStatus() != kSucceeded;
 }
 
 void PaymentBridge::start() {
