@@ -59,15 +59,11 @@ TEST(PayRoutes, TheChannelTheLoginAndTheSwitchChooseTheRoute) {
     }
 }
 
-TEST_F(Shop, APaidOrderIsConfirmedAndReportedOnceEvenWhenTheShopHasClosed) {
+TEST_F(Shop, APaidOrderIsConfirmedAndReportedOnce) {
     Texts charges;
     engine::set_log_sink([&charges](engine::LogLevel, std::string_view line) {
         if (line.starts_with("analytics: charge-success")) charges.emplace_back(line);
     });
-    scene->add(MainScene::create());
-    pass(1.1f);
-    sent();
-    java_calls.clear();
     PurchasePanel* shop = open_shop();
     bar(shop, 2)->activate();
     EXPECT_EQ(phone->words["ProductId"].as_string(), "vardel_2");
@@ -86,7 +82,6 @@ TEST_F(Shop, APaidOrderIsConfirmedAndReportedOnceEvenWhenTheShopHasClosed) {
     EXPECT_EQ(phone->words["PayId"].as_int(), 1);
     EXPECT_EQ(java_calls.size(), 3u);
 
-    shop->close();
     phone->words["SmsStatus"] = PaymentBridge::kSucceeded;
     pass(2);
     EXPECT_THAT(sent(), ElementsAre(testing::HasSubstr(R"("id":"vardel_1")")));
@@ -98,7 +93,59 @@ TEST_F(Shop, APaidOrderIsConfirmedAndReportedOnceEvenWhenTheShopHasClosed) {
     EXPECT_THAT(charges, ElementsAre("analytics: charge-success order-1"));
     EXPECT_EQ(settings().get_string(setting::kOrderId171), "");
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
-    EXPECT_FALSE(PaymentBridge::Inst()->is_busy());
+    EXPECT_FALSE(shop->bridge().is_busy());
+    engine::set_log_sink({});
+}
+
+TEST_F(Shop, AClosedShopPaysNothingMoreAndTheNextHubConfirmsWhatWasPaid) {
+    Texts charges;
+    engine::set_log_sink([&charges](engine::LogLevel, std::string_view line) {
+        if (line.starts_with("analytics: charge-success")) charges.emplace_back(line);
+    });
+    MainScene* hub = scene->add(MainScene::create());
+    pass(1.1f);
+    sent();
+    java_calls.clear();
+
+    // Closed while the order is asked for: the phone is not asked to pay for it when it reports the order.
+    PurchasePanel* shop = open_shop();
+    bar(shop, 1)->activate();
+    shop->close();
+    phone->words["CreatSmsStatus"] = PaymentBridge::kSucceeded;
+    pass(2);
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 1"));
+
+    // Closed while the payment is polled: a new shop takes a tap.
+    shop = open_shop();
+    bar(shop, 2)->activate();
+    phone->words["CpOrderId"] = "order-2";
+    pass(1.05f);
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 1", "isCreatPay 2", "isGamePay 2"));
+    shop->close();
+    phone->words["SmsStatus"] = PaymentBridge::kSucceeded;
+    pass(3);
+    EXPECT_THAT(sent(), IsEmpty());
+
+    // The payment the phone finished meanwhile is not paid over by another product's.
+    shop = open_shop();
+    bar(shop, 1)->activate();
+    EXPECT_EQ(java_calls.size(), 3u);
+    EXPECT_EQ(phone->words["PayId"].as_int(), 2);
+    shop->close();
+
+    hub->remove();
+    scene->add(MainScene::create());
+    frames(2);
+    sent();
+    pass(1.1f);
+    EXPECT_THAT(sent(), ElementsAre(testing::HasSubstr(R"("id":"vardel_2")")));
+    reply(171, R"({"player": {"diam": 470}})");
+    EXPECT_THAT(charges, ElementsAre("analytics: charge-success order-2"));
+    EXPECT_EQ(settings().get_string(setting::kOrderId171), "");
+
+    shop = open_shop();
+    bar(shop, 1)->activate();
+    EXPECT_EQ(java_calls.back(), "isCreatPay 1");
     engine::set_log_sink({});
 }
 
@@ -133,7 +180,7 @@ TEST_F(Shop, AFailedStepForgetsTheOrderAndCreditsNothing) {
         pass(1.05f);
         EXPECT_EQ(phone->words[word].as_int(), 0);
         EXPECT_EQ(settings().get_int(setting::kProductIndex), 100);
-        EXPECT_FALSE(PaymentBridge::Inst()->is_busy());
+        EXPECT_FALSE(shop->bridge().is_busy());
         EXPECT_THAT(sent(), IsEmpty());
         EXPECT_TRUE(find_label(scene, "支付失敗"));
         shop->remove();
@@ -190,6 +237,26 @@ TEST_F(Shop, ABoughtCardShowsItsDaysAndClaimsOncePerDay) {
     EXPECT_TRUE(cards->claim_button(1)->has_action(MonthCardLayer::kPulseTag));
     cards->goldLingquCallback();
     EXPECT_THAT(sent_cids(), IsEmpty());
+}
+
+TEST_F(Shop, ClosedCardsPayForNoCardAndOpenedAgainTakeATap) {
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    cards->moneyButtonCallBack();
+    cards->close();
+    phone->words["CreatSmsStatus"] = PaymentBridge::kSucceeded;
+    pass(2);
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 9"));
+
+    cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    cards->moneyButtonCallBack();
+    pass(1.05f);
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 9", "isCreatPay 9", "isGamePay 9"));
+    cards->close();
+    phone->words["SmsStatus"] = PaymentBridge::kSucceeded;
+    pass(2);
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(Shop, TheOpenCardsSettleTheCardBoughtWithMoney) {

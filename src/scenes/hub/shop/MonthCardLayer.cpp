@@ -14,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
-#include "scenes/hub/shop/PaymentBridge.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
@@ -165,6 +164,7 @@ void MonthCardLayer::on_enter() {
 
 void MonthCardLayer::on_exit() {
     stop_observing();
+    bridge_.stop();
     PopupLayer::on_exit();
 }
 
@@ -193,15 +193,14 @@ void MonthCardLayer::moneyButtonCallBack() {
         return store->onEvent("支付意向", "支付界面", "点击购买钻石");
     }
     if (route != PayRoute::Bridge && route != PayRoute::Channel) return;
-    auto* bridge = PaymentBridge::Inst();
-    if (!bridge->takes_taps() || (route == PayRoute::Channel && JNIController::getSmsStatus() != 0)) return;
+    if (!bridge_.takes_taps() || (route == PayRoute::Channel && JNIController::getSmsStatus() != 0)) return;
     JNIController::setChannelId(config->can);
     JNIController::setGoldStatus(0);
     JNIController::setPlayerName(store->getShow()->nickname());
     JNIController::setSidId(store->getLogin()->obtain_sid());
     JNIController::setProductId("vardel_9");
     JNIController::setPayId(PaymentBridge::kMonthCardPayId);
-    if (route == PayRoute::Bridge) return bridge->start(PaidGoods::MonthCard, this);
+    if (route == PayRoute::Bridge) return bridge_.start();
     JNIController::isGamePay(PaymentBridge::kMonthCardPayId);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scenes/hub/shop/PaymentBridge.h"
 #include "ui/common/PopupLayer.h"
 
 namespace vardel {
@@ -67,6 +68,7 @@ private:
     Weak<Label> mail_hint_;
     Weak<Label> card2_days_;
     Weak<Menu> claim_menu_;
+    PaymentBridge bridge_{PaidGoods::MonthCard, *this};
 };
 
 }  // namespace vardel

@@ -3,11 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/JNIController.h"
-#include "core/Notifications.h"
 #include "core/SettingKeys.h"
 #include "data/DataManager.h"
 #include "engine/Host.h"
-#include "engine/Lasting.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
@@ -36,34 +34,47 @@ PayRoute pay_route(int can, int login_kind, int open_pay) {
     return login_kind == 0 ? PayRoute::StoreReceipt : PayRoute::Bridge;
 }
 
-PaymentBridge* PaymentBridge::Inst() {
-    return &lasting<PaymentBridge>();
-}
+namespace {
+
+constexpr auto kCreatePoll = "updateCreatPay";
+constexpr auto kPayPoll = "updatePay";
+constexpr auto kConfirmation = "send_confirmation";
+
+}  // namespace
 
 const char* PaymentBridge::order_key() const {
     return goods_ == PaidGoods::Diamonds ? setting::kOrderId171 : setting::kOrderId173;
 }
 
-void PaymentBridge::start(PaidGoods goods, Node* panel) {
+bool PaymentBridge::takes_taps() const {
+    if (step_ != Step::Idle && step_ != Step::CreatingOrder) return false;
+    // Keeps a payment finished after its shop closed, left for the hub's poll, from being paid over by a new order.
+    return JNIController::getSmsStatus() != kSucceeded;
+}
+
+void PaymentBridge::start() {
     if (!takes_taps()) return;
-    goods_ = goods;
-    panel_ = panel;
     step_ = Step::CreatingOrder;
     Loading2::Inst()->show_loading();
-    JNIController::isCreatPay(goods == PaidGoods::Diamonds ? JNIController::getPayId() : kMonthCardPayId);
-    every(kPollSeconds, &PaymentBridge::updateCreatPay);
+    JNIController::isCreatPay(goods_ == PaidGoods::Diamonds ? JNIController::getPayId() : kMonthCardPayId);
+    panel_.every(kPollSeconds, kCreatePoll, [this](float dt) { updateCreatPay(dt); });
+}
+
+void PaymentBridge::stop() {
+    for (const char* timer : {kCreatePoll, kPayPoll, kConfirmation}) panel_.cancel(timer);
+    step_ = Step::Idle;
 }
 
 void PaymentBridge::updateCreatPay(float) {
     Loading2::Inst()->remove();
     const int status = JNIController::getCreatSmsStatus();
     if (status == kFailed) {
-        cancel(&PaymentBridge::updateCreatPay);
+        panel_.cancel(kCreatePoll);
         return fail();
     }
     if (status != kSucceeded) return;
     JNIController::setCreatSmsStatus(0);
-    cancel(&PaymentBridge::updateCreatPay);
+    panel_.cancel(kCreatePoll);
     const std::string order = JNIController::getCpOrderId();
     auto* store = DataManager::Inst();
     if (goods_ == PaidGoods::Diamonds) {
@@ -80,14 +91,14 @@ void PaymentBridge::updateCreatPay(float) {
         JNIController::isGamePay(kMonthCardPayId);
     }
     step_ = Step::Paying;
-    every(kPollSeconds, &PaymentBridge::updatePay);
+    panel_.every(kPollSeconds, kPayPoll, [this](float dt) { updatePay(dt); });
 }
 
 void PaymentBridge::updatePay(float) {
     Loading2::Inst()->remove();
     const int status = JNIController::getSmsStatus();
     if (status == kFailed) {
-        cancel(&PaymentBridge::updatePay);
+        panel_.cancel(kPayPoll);
         return fail();
     }
     if (status != kSucceeded) return;
@@ -97,21 +108,15 @@ void PaymentBridge::updatePay(float) {
     } else {
         log_info("<><><><><><> updatePay");
     }
-    cancel(&PaymentBridge::updatePay);
+    panel_.cancel(kPayPoll);
     step_ = Step::Confirming;
     Loading2::Inst()->show_loading();
-    after(kConfirmDelay, "send_confirmation", [this] { send_confirmation(); });
+    panel_.after(kConfirmDelay, kConfirmation, [this] { send_confirmation(); });
 }
 
 void PaymentBridge::send_confirmation() {
+    // The panel's own reply handler takes the overlay down and settles the order.
     Loading2::Inst()->show_loading();
-    // The panel and the hub settle the order on the reply; once the panel has closed, this only ends the wait, which
-    // nothing on a screen without them would.
-    const int cid = goods_ == PaidGoods::Diamonds ? 171 : 173;
-    observe(reply_name(cid), [this, cid] {
-        Loading2::Inst()->remove();
-        stop_observing(reply_name(cid));
-    });
     if (goods_ == PaidGoods::Diamonds) {
         send171();
     } else {
@@ -132,8 +137,7 @@ void PaymentBridge::send173(float) {
 
 void PaymentBridge::fail() {
     step_ = Step::Idle;
-    Node* panel = panel_;
-    forget_failed_order(panel && panel->parent() ? panel->parent() : nullptr);
+    forget_failed_order(panel_.parent());
     // The step that failed owns its status word.
     if (JNIController::getCreatSmsStatus() == kFailed) JNIController::setCreatSmsStatus(0);
     if (JNIController::getSmsStatus() == kFailed) JNIController::setSmsStatus(0);

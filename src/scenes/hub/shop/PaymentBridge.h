@@ -1,5 +1,5 @@
 // A purchase with real money, which the app around the game creates as an order and pays, and which the game server
-// is then told of. It outlives the panel that started it, so that closing the panel loses no paid order.
+// is then told of. It runs on the timers of the panel that started it and stops with that panel.
 #pragma once
 
 #include <string>
@@ -29,30 +29,34 @@ PayRoute pay_route(int can, int login_kind, int open_pay);
 
 /// The Java part's two status words read 1 when a step succeeded and 2 when it failed; anything else means "not yet".
 ///
-/// It outlives the panel that started it: a payment that the Java part finishes after the panel closed would
-/// otherwise stay unconfirmed until a hub is built again, and be lost if the game ends first.
-class PaymentBridge : public Owner {
+/// Each panel has its own. Closed, the panel takes its polls with it: the phone is never asked to pay for an order
+/// of a shop that has gone, and a payment that the Java part finishes later is confirmed by the hub's poll when a
+/// hub is next built.
+class PaymentBridge {
 public:
     static constexpr int kSucceeded = 1;
     static constexpr int kFailed = 2;
     static constexpr int kMonthCardPayId = 9;
 
-    static PaymentBridge* Inst();
+    PaymentBridge(PaidGoods goods, Node& panel) : goods_(goods), panel_(panel) {}
+    PaymentBridge(const PaymentBridge&) = delete;
+    PaymentBridge& operator=(const PaymentBridge&) = delete;
 
     /// From the tap that starts a purchase until its confirmation is sent.
     bool is_busy() const { return step_ != Step::Idle; }
     /// A tap while an order is asked for asks again for the product tapped last; once an order is paid for, a tap
     /// would have the Java part pay another product under the pay id that the confirmation reads.
-    bool takes_taps() const { return step_ == Step::Idle || step_ == Step::CreatingOrder; }
+    bool takes_taps() const;
 
-    /// The product has been handed over: asks for an order, then for the payment, polling each step every second.
-    /// A failure is told on the parent of `panel` while it is there.
-    void start(PaidGoods goods, Node* panel);
+    /// The product has been handed over: asks for an order, then for the payment, polling each step every second
+    /// on the panel's timers. A failure is told on the panel's parent while it is there.
+    void start();
+    /// The panel leaves the stage: its polls and a confirmation not yet sent end with it.
+    void stop();
 
     /// What either step does when the Java part reports a failure: forget the order and say so.
     static void forget_failed_order(Node* toast_parent);
 
-    // The steps, public for the sake of their names in the timers.
     void updateCreatPay(float);
     void updatePay(float);
 
@@ -67,8 +71,8 @@ private:
     const char* order_key() const;
 
     Step step_ = Step::Idle;
-    PaidGoods goods_ = PaidGoods::Diamonds;
-    Weak<Node> panel_;
+    const PaidGoods goods_;
+    Node& panel_;
 };
 
 }  // namespace vardel

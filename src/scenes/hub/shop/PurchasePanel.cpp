@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
-#include "scenes/hub/shop/PaymentBridge.h"
 #include "ui/common/Loading2.h"
 #include "ui/common/PromptLayer.h"
 #include "ui/common/Waiting.h"
@@ -96,6 +95,7 @@ void PurchasePanel::on_enter() {
 
 void PurchasePanel::on_exit() {
     stop_observing();
+    bridge_.stop();
     PopupLayer::on_exit();
 }
 
@@ -148,7 +148,6 @@ void PurchasePanel::hand_over(const ProductItem& product, int pay_id) {
 void PurchasePanel::on_bar_clicked(const ProductItem& product, int pay_id) {
     const auto* config = ConfigManager::Inst();
     auto* store = DataManager::Inst();
-    auto* bridge = PaymentBridge::Inst();
     switch (pay_route(config->can, config->baiOrYijie, config->openPay)) {
         case PayRoute::Nothing:
             break;
@@ -162,14 +161,14 @@ void PurchasePanel::on_bar_clicked(const ProductItem& product, int pay_id) {
             NetManager::Inst()->verify_order_iOS_107("", product.id);
             break;
         case PayRoute::Bridge:
-            if (!bridge->takes_taps()) break;
+            if (!bridge_.takes_taps()) break;
             hand_over(product, pay_id);
-            bridge->start(PaidGoods::Diamonds, this);
+            bridge_.start();
             break;
         case PayRoute::Channel:
             // Refused until the hub confirms the last payment: a second one would take its pay id, and the one
             // confirmation would credit only one of the two.
-            if (bridge->is_busy() || JNIController::getSmsStatus() != 0) break;
+            if (bridge_.is_busy() || JNIController::getSmsStatus() != 0) break;
             hand_over(product, pay_id);
             JNIController::isGamePay(pay_id);
             break;

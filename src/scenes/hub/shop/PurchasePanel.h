@@ -6,6 +6,7 @@
 #include "data/PurchaseComp.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "scenes/hub/shop/PaymentBridge.h"
 #include "ui/common/PopupLayer.h"
 
 namespace vardel {
@@ -39,6 +40,7 @@ public:
     void do_exit();
 
     Menu* product_menu() const { return product_menu_; }
+    const PaymentBridge& bridge() const { return bridge_; }
 
 private:
     void init_content();
@@ -48,6 +50,7 @@ private:
     Weak<Sprite> plate_;
     Vec2 from_;
     Weak<Menu> product_menu_;
+    PaymentBridge bridge_{PaidGoods::Diamonds, *this};
 };
 
 }  // namespace vardel

@@ -671,9 +671,6 @@ void MainScene::isTxt_Bar() {
 // Payment.
 
 void MainScene::moneyUpdateStatus(float) {
-    // A purchase under way in a shop is the shop's to confirm: taking its status word here would confirm one payment
-    // twice.
-    if (PaymentBridge::Inst()->is_busy()) return;
     const int status = JNIController::getSmsStatus();
     if (status == 0) {
         overlay().remove();
