@@ -27,7 +27,9 @@ RQCursorTextField::RQCursorTextField(const std::string& placeholder, Font font)
     : KeyboardTouches<TextField>(placeholder, std::move(font)) {
     on_insert = [this](std::string_view typed) { return insert_text(typed); };
     on_delete = [this](std::string_view) { return delete_backward_text(); };
-    on_keyboard_opened = [this] { place_cursor(); };
+    on_keyboard_opened = [this] {
+        if (!inputText.empty()) place_cursor_at_end();
+    };
     on_keyboard_closed = [this] { on_detached(); };
 }
 
@@ -87,20 +89,24 @@ bool RQCursorTextField::insert_text(std::string_view typed) {
         }
     }
     set_text(inputText);
-    place_cursor();
+    // After typing the cursor stands at the label's end, which is the placeholder's when nothing was kept.
+    place_cursor_at_end();
     return true;
 }
 
 bool RQCursorTextField::delete_backward_text() {
     inputText.resize(inputText.size() - utf8::last(inputText).size());
     set_text(inputText);
-    place_cursor();
+    if (inputText.empty()) {
+        if (cursorSprite) cursorSprite->set_x(0);
+    } else {
+        place_cursor_at_end();
+    }
     return true;
 }
 
-void RQCursorTextField::place_cursor() {
-    if (!cursorSprite) return;
-    cursorSprite->set_x(inputText.empty() ? 0 : label_->width());
+void RQCursorTextField::place_cursor_at_end() {
+    if (cursorSprite) cursorSprite->set_x(label_->width());
 }
 
 void RQCursorTextField::on_detached() {

@@ -40,7 +40,7 @@ protected:
 private:
     bool insert_text(std::string_view typed);
     bool delete_backward_text();
-    void place_cursor();
+    void place_cursor_at_end();
     void on_detached();
 
     Node* cursorSprite = nullptr;

@@ -97,6 +97,9 @@ void GuideLayer::openTouch(float) {
 }
 
 void GuideLayer::open_gate_after(float seconds) {
+    // The latest opening counts: the ending of a text that a tap has already moved on from must not open the next
+    // sub-step's gate before its own delay.
+    cancel(&GuideLayer::openTouch);
     after(seconds, &GuideLayer::openTouch);
 }
 
@@ -108,6 +111,9 @@ void GuideLayer::on_enter() {
     observe(notify::kCloseSwallowEnabled, &GuideLayer::closeSwallowEnabled);
     observe(notify::kGuideQuan, &GuideLayer::guideQuan);
     observe(reply_name(905), &GuideLayer::_905CallBack);
+    observe(notify::kRequestGaveUp, [this](const Value& cid) {
+        if (cid.is_null() || cid.as_int() == 905) step_given_up();
+    });
 }
 
 void GuideLayer::on_exit() {
@@ -207,12 +213,14 @@ void GuideLayer::logic(float) {
     end_of_text();
 }
 
+void GuideLayer::complete_text() {
+    // The whole text at once; the gate stays shut until the text's own ending opens it.
+    shownLength = std::max(shownLength, contentLength);
+}
+
 void GuideLayer::text_tap() {
-    if (typing) {
-        // The whole text at once; the gate stays shut until the text's own ending opens it.
-        shownLength = std::max(shownLength, contentLength);
-        return;
-    }
+    // Keyed on what is shown, not on the typewriter's last tick, so that a tap on a text already whole moves on.
+    if (shownLength < contentLength) return complete_text();
     after(0.5f, &GuideLayer::getIndex);
 }
 
@@ -432,6 +440,18 @@ void GuideLayer::check_handoff(float dt) {
     // Refused, or answered without the tutorial moving on: the player may try again.
     const Handoff failed = std::exchange(handoff, {});
     cancel(&GuideLayer::check_handoff);
+    DataManager::Inst()->getPlayer()->setGuide(failed.previous_guide);
+    restore(failed.sub_step);
+}
+
+void GuideLayer::await_refusal(GuideSubStep sub_step, int previous_guide) {
+    cancel(&GuideLayer::check_handoff);
+    handoff = {.sub_step = sub_step, .previous_guide = previous_guide, .until_given_up = true};
+}
+
+void GuideLayer::step_given_up() {
+    if (!handoff.until_given_up) return;
+    const Handoff failed = std::exchange(handoff, {});
     DataManager::Inst()->getPlayer()->setGuide(failed.previous_guide);
     restore(failed.sub_step);
 }

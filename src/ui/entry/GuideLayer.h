@@ -11,9 +11,11 @@
 //   two ways to the wardrobe, into the story, and in the wardrobe once it is the player's) leaves swallowing off
 //   until the host posts "CloseSwallowEnabled" from that control. At the hub the overlay takes a missing
 //   "CloseSwallowEnabled" for a tap that missed the wardrobe's control, and points at it again.
-// - "GuideRichangMethods", "TaskTableCallBack" (the second one) and "GuideStartCallBack" expect the host to send its
-//   request under the wait overlay within a few frames. When none goes out (the host refused), or it ends without
-//   moving the tutorial on, the sub-step is offered again. The same holds for the overlay's own step command.
+// - "GuideRichangMethods" and "GuideStartCallBack" expect the host to send its request under the wait overlay within a
+//   few frames. When none goes out (the host refused), or it ends without moving the tutorial on, the sub-step is
+//   offered again. The same holds for the overlay's own step command.
+// - After the second "TaskTableCallBack" the task hub sends the step command when its panel has gone; when that is
+//   refused or given up, the hub brings its list back and the overlay offers the double tap again.
 #pragma once
 
 #include <functional>
@@ -116,8 +118,8 @@ private:
 
     // Machinery.
     void open_gate_after(float seconds);
+    void complete_text();
     void text_tap();
-    bool is_typing() const { return typing; }
     void show_pointer(Vec2 position, bool turned = false);
     void remove_pointer();
     void empty_container();
@@ -131,6 +133,9 @@ private:
     /// Offers `sub_step` again unless a request goes out and its answer moves the tutorial on.
     void watch_handoff(GuideSubStep sub_step, int previous_guide);
     void check_handoff(float dt);
+    /// Offers `sub_step` again when the step command that the host sends, however late, is refused or given up.
+    void await_refusal(GuideSubStep sub_step, int previous_guide);
+    void step_given_up();
     void check_control(float dt);
     void _905CallBack();
     void closeSwallowEnabled();
@@ -159,6 +164,8 @@ private:
         int previous_guide = 0;
         bool saw_request = false;
         float waited = 0;
+        /// Kept until the step command is refused or given up, with no grace.
+        bool until_given_up = false;
     } handoff;
     /// A tap let through to a hub control that has not yet answered.
     GuideSubStep awaiting_control = GuideSubStep::none;

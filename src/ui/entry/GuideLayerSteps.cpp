@@ -65,6 +65,29 @@ bool is_turned(S sub_step) {
     return sub_step == S::s4g || sub_step == S::s5a || sub_step == S::s5b;
 }
 
+/// The sub-steps whose only tap is the text tap.
+bool is_text_tap(S sub_step) {
+    switch (sub_step) {
+        case S::s1a:
+        case S::s1b:
+        case S::s1c:
+        case S::s2a:
+        case S::s2b:
+        case S::s2c:
+        case S::s2d:
+        case S::s4a:
+        case S::s4f:
+        case S::s4h:
+        case S::s6e:
+        case S::s8a:
+        case S::s9a:
+        case S::s9d:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool flag(int index) {
     return GuideFlags::get(index);
 }
@@ -276,26 +299,12 @@ void GuideLayer::handle_tap(Vec2 point) {
         watch_handoff(sub_step, DataManager::Inst()->getPlayer()->getGuide());
     };
     const S current = sub_step();
-    // Any tap ends the last words, typed or not.
-    if (current != S::s9g && typing && text_of == current) return text_tap();
+    if (is_text_tap(current)) return text_tap();
+    // A text that leads to a pointer or a card only shows whole: its ending brings them. Any tap ends the last words,
+    // typed or not.
+    if (current != S::s9g && typing && text_of == current) return complete_text();
 
     switch (current) {
-        case S::s1a:
-        case S::s1b:
-        case S::s1c:
-        case S::s2a:
-        case S::s2b:
-        case S::s2c:
-        case S::s2d:
-        case S::s4a:
-        case S::s4f:
-        case S::s4h:
-        case S::s6e:
-        case S::s8a:
-        case S::s9a:
-        case S::s9d:
-            text_tap();
-            break;
         case S::s1d:
         case S::s100:
             pointer_tap(isRect1_1(), [&] {
@@ -315,7 +324,10 @@ void GuideLayer::handle_tap(Vec2 point) {
                 remove_pointer();
                 empty_container();
                 set_swallows_touches(true);
-                hand_over(current, notify::kTaskTableCallBack);
+                post(notify::kTaskTableCallBack);
+                // The task hub sends the step only once its panel has gone, so no grace would do. Its refusal brings
+                // back a list with nothing selected: the double tap is offered again from its first tap.
+                await_refusal(S::s2e, DataManager::Inst()->getPlayer()->getGuide());
             });
             break;
         case S::s4b:
@@ -571,7 +583,7 @@ void GuideLayer::restore(GuideSubStep sub_step) {
     switch (sub_step) {
         case S::s1d:
         case S::s100:
-        case S::s2f:
+        case S::s2e:
         case S::s4g:
         case S::s6a:
         case S::s6b:

@@ -200,5 +200,31 @@ TEST_F(CursorBarField, DeletesWholeCharactersAndStoresTheTextWhenTheKeyboardClos
     EXPECT_TRUE(RQCursorTextField::imeBool);
 }
 
+// The cursor follows the label's end after typing, the placeholder's too when nothing was kept; only the delete that
+// empties the text takes it back to the start, and the keyboard opening on an empty text leaves it where it stands.
+TEST_F(CursorBarField, TheCursorStandsAtTheLabelsEndAfterTypingAndAtTheStartOnlyAfterTheLastDelete) {
+    RQCursorTextField* input = field();
+    input->insert("abcdefghijklm");  // Dropped whole: the placeholder shows.
+    ASSERT_EQ(input->getInputText(), "");
+    const float placeholder_end = input->width();
+    EXPECT_GT(placeholder_end, 0);
+    EXPECT_EQ(input->getCursor()->x(), placeholder_end);
+    input->closeIME();
+    input->openIME();
+    EXPECT_EQ(input->getCursor()->x(), placeholder_end);
+
+    input->insert("ab");
+    EXPECT_EQ(input->getCursor()->x(), input->width());
+    EXPECT_LT(input->getCursor()->x(), placeholder_end);
+    input->delete_backward();
+    EXPECT_EQ(input->getCursor()->x(), input->width());
+    input->delete_backward();
+    EXPECT_EQ(input->getCursor()->x(), 0);
+    input->closeIME();
+    input->insert("a");
+    input->openIME();
+    EXPECT_EQ(input->getCursor()->x(), input->width());
+}
+
 }  // namespace
 }  // namespace vardel

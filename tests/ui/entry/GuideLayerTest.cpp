@@ -163,6 +163,36 @@ TEST_F(GuideTest, TheTypewriterStartsHalfASecondAfterItsLabelAndEndsOnTheTickAft
     EXPECT_EQ(at(69), std::pair(16, true));
 }
 
+// In the frames between the text showing whole and the typewriter's last tick, a tap on a text moves on at once; on a
+// text that leads to a pointer it only lets the pointer come, and the pointer's own tap is still wanted.
+TEST_F(GuideTest, ATapOnATextJustWholeMovesOnButATextBeforeAPointerWaitsForThePointer) {
+    const auto tap_when_whole = [](GuideLayer* overlay, std::string_view ending) {
+        for (int frame = 0; frame < 600 && !text_of(overlay).ends_with(ending); ++frame) frames(1);
+        ASSERT_TRUE(text_of(overlay).ends_with(ending));
+        ASSERT_TRUE(overlay->is_touch_open());
+        tap({420, 300});
+    };
+    GuideLayer* overlay = GuideLayer::add_to(*scene, 1);
+    pass(1.0f);
+    tap_when_whole(overlay, "柳夏音.");
+    pass(0.6f);
+    EXPECT_TRUE(flag(0));
+    pass(0.2f);  // The next text's gate opens half a second after the advance, not with the last text's ending.
+    EXPECT_FALSE(overlay->is_touch_open());
+    pass(0.3f);
+    EXPECT_TRUE(overlay->is_touch_open());
+    overlay->removeThisLayer();
+
+    overlay = GuideLayer::add_to(*scene, 4);
+    read_on();
+    tap_when_whole(overlay, "衣服哦!");
+    pass(1.5f);
+    EXPECT_EQ(overlay->sub_step(), GuideSubStep::s4b);
+    EXPECT_NE(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
+    EXPECT_TRUE(overlay->is_touch_open());
+    EXPECT_THAT(happened(), testing::IsEmpty());
+}
+
 TEST_F(GuideTest, TheTypewriterCountsWholeCharacters) {
     auto overlay = GuideLayer::create();
     overlay->creat_ContentLength("ab中😀c");
@@ -235,6 +265,46 @@ TEST_F(GuideTest, TheWardrobeStepGuidesEachTapAndOffersTheStartAgainWhenItComesT
     EXPECT_TRUE(overlay->is_touch_open());
     EXPECT_EQ(store()->getPlayer()->getGuide(), 4);
     EXPECT_THAT(happened(), ElementsAre(notify::kGuideStartCallBack, notify::kGuideStartCallBack));
+}
+
+// The task hub sends the step command after its panel has gone, 0.8 s after the second tap: until that command is
+// refused or given up the pointer and the box stay away and the gate shut; then the double tap is offered again.
+TEST_F(GuideTest, TheTaskDoubleTapWaitsForTheHubsLateStepCommandAndIsOfferedAgainWhenItFails) {
+    store()->getPlayer()->setGuide(2);
+    int posts = 0;
+    host_watcher.observe(notify::kTaskTableCallBack, [this, &posts] {
+        if (++posts % 2 == 0) {
+            host_watcher.later(0.8f, [] {
+                store()->getPlayer()->setGuide(3);
+                Waiting::send([] { NetManager::Inst()->update_guide_905(3); });
+            });
+        }
+    });
+    GuideLayer* overlay = GuideLayer::add_to(*scene, 2);
+    for (int i = 0; i < 4; ++i) read_on();
+    pass(1.0f);
+    ASSERT_EQ(overlay->sub_step(), GuideSubStep::s2e);
+    const auto failures = {+[] { error_reply(905); }, +[] { ReplyDispatcher::http_response_error("no answer", 905); }};
+    for (const auto fail : failures) {
+        tap(centre(overlay->isRect2_1()));
+        pass(1.1f);
+        EXPECT_EQ(overlay->sub_step(), GuideSubStep::s2f);
+        EXPECT_TRUE(overlay->is_touch_open());
+        tap(centre(overlay->isRect2_1()));
+        for (float waited = 0; waited < 1.5f; waited += 0.1f) {
+            pass(0.1f);
+            EXPECT_EQ(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr) << waited;
+            EXPECT_FALSE(overlay->is_touch_open()) << waited;
+        }
+        EXPECT_THAT(steps_sent(), ElementsAre("3"));
+        fail();
+        pass(0.1f);
+        EXPECT_EQ(overlay->sub_step(), GuideSubStep::s2e);
+        EXPECT_NE(overlay->child(GuideLayer::GUIDE_HAND_TAG), nullptr);
+        EXPECT_TRUE(overlay->is_touch_open());
+        EXPECT_EQ(store()->getPlayer()->getGuide(), 2);
+    }
+    EXPECT_EQ(posts, 4);
 }
 
 TEST_F(GuideTest, TheIncomeCardsTapSendsTheNextStepAgainAfterAnError) {
