@@ -181,8 +181,9 @@ TEST_F(SessionTest, ClothesIdsGiveIconsAndNames) {
     EXPECT_EQ(store->clothes_icon_path_with_uri("100002"), "pic/clothesScene/icon/10texiao/icon100002.png");
     for (const int id : {-20000, 9999, 110000}) EXPECT_EQ(store->clothes_icon_path_with_id(id), "pic/unknown.png");
     EXPECT_EQ(store->clothes_name_with_id(10006), "長髮");
-    // A record is found by its id text: "010007" is not the id 10007.
-    EXPECT_EQ(store->clothes_name_with_id(10007), "");
+    // A record's id is read as an integer, as the figure reads it: "010007" is the id 10007.
+    EXPECT_EQ(store->clothes_name_with_id(10007), "捲髮");
+    EXPECT_EQ(store->clothes_name_with_id(10008), "");
 }
 
 }  // namespace
