@@ -114,7 +114,7 @@ float fraction(double progress, double goal) {
 
 float share(double progress, double goal) {
     const double share = progress / goal;
-    // Nor does anything over 0, which would send the star out of sight: such a bar stays empty.
+    // Mend: over a goal of 0 the share is no number, which would send the star out of sight; such a bar stays empty.
     return std::isfinite(share) ? static_cast<float>(share) : 0.f;
 }
 
