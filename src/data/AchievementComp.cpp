@@ -1,8 +1,7 @@
 #include "data/AchievementComp.h"
 
-#include <fmt/printf.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "data/Records.h"
@@ -30,8 +29,8 @@ std::size_t integer_conversion(std::string_view format, std::size_t at) {
             break;
         }
     }
-    return end < format.size() && std::string_view("diu").find(format[end]) != std::string_view::npos ? end + 1 - at
-                                                                                                      : 0;
+    return end < format.size() && std::string_view("diouxX").find(format[end]) != std::string_view::npos ? end + 1 - at
+                                                                                                         : 0;
 }
 
 /// A width or precision of more than three digits, which would make a text of any size.
@@ -42,6 +41,20 @@ bool oversized(std::string_view conversion) {
         if (run > 3) return true;
     }
     return false;
+}
+
+/// One integer conversion of the goal, as printf writes it. The conversion holds a single argument and no string,
+/// and its length modifier decides the type that the goal is handed in.
+std::string printed(const std::string& conversion, int goal) {
+    const auto print = [&](auto argument) {
+        std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, conversion.c_str(), argument)), '\0');
+        std::snprintf(text.data(), text.size() + 1, conversion.c_str(), argument);
+        return text;
+    };
+    const std::string_view head = std::string_view(conversion).substr(0, conversion.size() - 1);
+    if (head.ends_with("ll")) return print(static_cast<long long>(goal));
+    if (head.ends_with('l')) return print(static_cast<long>(goal));
+    return print(goal);
 }
 
 /// The server's text is a printf format for the goal, but only its first integer conversion is handed the goal:
@@ -56,7 +69,7 @@ std::string describe(std::string_view format, int goal) {
         } else if (format[at] == '%' && !goal_placed) {
             if (const std::size_t length = integer_conversion(format, at)) {
                 const std::string conversion(format.substr(at, length));
-                text += oversized(conversion) ? std::to_string(goal) : fmt::sprintf(conversion, goal);
+                text += oversized(conversion) ? std::to_string(goal) : printed(conversion, goal);
                 goal_placed = true;
                 at += length - 1;
                 continue;

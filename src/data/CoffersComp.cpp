@@ -19,6 +19,13 @@ void CoffersComp::replace_user_data(const JsonValue& json) {
     setCompanyRewardRecord(records::list(json["record"]));
 }
 
+void CoffersComp::forget_player() {
+    CoffersComp fresh;
+    fresh.setHasInitTemplate(HasInitTemplate_);
+    fresh.setCompanyTemplate(std::move(CompanyTemplate_));
+    *this = std::move(fresh);
+}
+
 Value CoffersComp::phase_goals(int phase) const {
     Value goals = Value::array();
     for (const Value& goal : CompanyTemplate_.items()) {

@@ -12,6 +12,8 @@ class CoffersComp {
 public:
     void init_company_template(const JsonValue& json);
     void replace_user_data(const JsonValue& json);
+    /// Starts afresh for another player but keeps the template, which is the same for every player.
+    void forget_player();
 
     /// An array of the phase's goals, in template order.
     Value phase_goals(int phase) const;

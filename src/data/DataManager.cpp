@@ -23,7 +23,14 @@ std::unique_ptr<DataManager>& instance() {
 /// The credentials are the new player's already, and the world chat is everyone's.
 template <class Component>
 void forget(Component& component) {
-    if constexpr (!std::is_same_v<Component, LoginComp> && !std::is_same_v<Component, ChatComp>) component = {};
+    if constexpr (std::is_same_v<Component, LoginComp> || std::is_same_v<Component, ChatComp>) {
+        return;
+    } else if constexpr (requires { component.forget_player(); }) {
+        // Templates asked for once are everyone's: dropping them would ask for them all over again.
+        component.forget_player();
+    } else {
+        component = {};
+    }
 }
 
 }  // namespace

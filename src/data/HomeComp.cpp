@@ -20,4 +20,10 @@ void HomeComp::replace_home_info(const JsonValue& json) {
     setScores(records::dictionary(json["scores"]));
 }
 
+void HomeComp::forget_player() {
+    HomeComp fresh;
+    fresh.setHouseTemplate(std::move(HouseTemplate_));
+    *this = std::move(fresh);
+}
+
 }  // namespace vardel

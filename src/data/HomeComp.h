@@ -12,6 +12,8 @@ class HomeComp {
 public:
     void init_house_template(const JsonValue& json);
     void replace_home_info(const JsonValue& json);
+    /// Starts afresh for another player but keeps the template, which is the same for every player.
+    void forget_player();
     bool has_init_house_template() const { return !HouseTemplate_.is_null(); }
 
     VARDEL_PROPERTY(std::string, CurHouse);

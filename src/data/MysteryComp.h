@@ -11,6 +11,8 @@ class MysteryComp : public EventTemplate {
 public:
     void init_precondition(const JsonValue& json);
     void update_user_data(const JsonValue& json);
+    /// Starts afresh for another player but keeps the template, which is the same for every player.
+    void forget_player();
 
     /// {"status", "desc"}, where status 0 is locked; null when there is none.
     const Value& fetchPrecondition(const Key& category) const { return preconditions_[category.text]; }

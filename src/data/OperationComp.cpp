@@ -98,4 +98,13 @@ bool OperationComp::has_owned_gashapon(const std::string& id) const {
     return records::holds(GashaponUser_, id);
 }
 
+void OperationComp::forget_player() {
+    OperationComp fresh;
+    fresh.setPurchaseAchievementTemplate(std::move(PurchaseAchievementTemplate_));
+    fresh.setPASuits(std::move(PASuits_));
+    fresh.setGashaponTemplate(std::move(GashaponTemplate_));
+    fresh.setSuits(std::move(Suits_));
+    *this = std::move(fresh);
+}
+
 }  // namespace vardel

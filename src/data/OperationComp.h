@@ -25,6 +25,9 @@ public:
     void init_extra(const JsonValue& json);
     bool has_init_gashapon_template() const { return !GashaponTemplate_.is_null(); }
     bool has_owned_gashapon(const std::string& id) const;
+    /// Starts afresh for another player but keeps the two templates and the suits made of them, which are the same
+    /// for every player.
+    void forget_player();
 
     VARDEL_PROPERTY(int, PurchasedTotal);
     /// An array of {"id", "goal", "clothes"}.

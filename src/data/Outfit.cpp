@@ -1,7 +1,5 @@
 #include "data/Outfit.h"
 
-#include <string>
-
 #include "core/AppUtil.h"
 #include "core/ConfigManager.h"
 #include "data/Records.h"
@@ -25,13 +23,16 @@ OutfitDictionary from_profile(const JsonValue& profile) {
     return worn;
 }
 
-const Value& catalogue_record(int id) {
+const Value& catalogue_record(int part, int id) {
     static const Value none;
-    const std::string text = std::to_string(id);
-    for (const Value& record : ConfigManager::Inst()->clothes()[part_of(id)].items()) {
-        if (AppUtil::table_text(record["id"]) == text) return record;
+    for (const Value& record : ConfigManager::Inst()->clothes()[part].items()) {
+        if (AppUtil::table_int(record["id"]) == id) return record;
     }
     return none;
+}
+
+const Value& catalogue_record(int id) {
+    return catalogue_record(part_of(id), id);
 }
 
 }  // namespace vardel::outfit

@@ -25,7 +25,10 @@ constexpr int nothing_worn(int part) {
 OutfitDictionary bare();
 /// The "ondress" of a profile with its "ornaments" as the accessories.
 OutfitDictionary from_profile(const JsonValue& profile);
-/// The catalogue's record of a garment; null when there is none.
+/// The catalogue's first record of a garment among those of `part`, its id read as an integer, as the figure is drawn
+/// by it: "085002" is the garment 85002. Null when there is none.
+const Value& catalogue_record(int part, int id);
+/// The same among the records of the garment's own part.
 const Value& catalogue_record(int id);
 
 }  // namespace outfit

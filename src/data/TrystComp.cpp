@@ -15,4 +15,10 @@ void TrystComp::update_user_data(const JsonValue& json) {
     if (!json.is_null()) setUserData(TrystUserdata::create(json));
 }
 
+void TrystComp::forget_player() {
+    TrystComp fresh;
+    static_cast<EventTemplate&>(fresh) = std::move(*this);
+    *this = std::move(fresh);
+}
+
 }  // namespace vardel

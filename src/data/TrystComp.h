@@ -22,6 +22,8 @@ struct TrystUserdata {
 class TrystComp : public EventTemplate {
 public:
     void update_user_data(const JsonValue& json);
+    /// Starts afresh for another player but keeps the template, which is the same for every player.
+    void forget_player();
     /// Null until it arrives.
     VARDEL_PROPERTY(std::shared_ptr<TrystUserdata>, UserData);
 };

@@ -34,18 +34,25 @@ Pictures& pictures() {
 
 Frame Pictures::picture(std::string_view path) {
     const std::string name(Files::canonical(path));
-    auto found = textures_.find(name);
+    const auto found = load(name, path);
     if (found == textures_.end()) {
-        auto bytes = files().read(path);
-        auto texture = bytes ? host().graphics->load(std::move(*bytes)) : nullptr;
-        if (!texture) {
-            log_missing(name);
-            return {};
-        }
-        found = textures_.emplace(name, std::move(texture)).first;
+        log_missing(name);
+        return {};
     }
     const Size size = found->second->size();
     return {.name = name, .texture = found->second, .rect = {{}, size}, .size = size};
+}
+
+bool Pictures::loads(std::string_view path) {
+    return load(std::string(Files::canonical(path)), path) != textures_.end();
+}
+
+Pictures::Textures::iterator Pictures::load(const std::string& name, std::string_view path) {
+    auto found = textures_.find(name);
+    if (found != textures_.end()) return found;
+    auto bytes = files().read(path);
+    auto texture = bytes ? host().graphics->load(std::move(*bytes)) : nullptr;
+    return texture ? textures_.emplace(name, std::move(texture)).first : textures_.end();
 }
 
 Frame corner_piece(Frame frame, Size size) {

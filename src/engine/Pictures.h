@@ -45,6 +45,9 @@ class Pictures {
 public:
     /// A whole picture file. A missing or broken one is logged once and gives an empty frame.
     Frame picture(std::string_view path);
+    /// Whether the picture file is there and can be read as a picture. One that cannot is not logged: the caller
+    /// has a stand-in for it.
+    bool loads(std::string_view path);
     Frame grey(const Frame& frame);
 
     /// Registers the frames of a sheet (.plist) under their names.
@@ -64,7 +67,11 @@ private:
         std::weak_ptr<Texture> original;
         std::shared_ptr<Texture> copy;
     };
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    using Textures = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+    /// The texture of the file, read once; the end when it does not load.
+    Textures::iterator load(const std::string& name, std::string_view path);
+
+    Textures textures_;
     std::map<const Texture*, GreyCopy> greys_;
     std::map<std::string, std::vector<Frame>, std::less<>> sheets_;
     std::map<std::string, Frame, std::less<>> frames_;

@@ -1,5 +1,7 @@
 #include "data/StoreFixture.h"
 
+#include <fmt/core.h>
+
 namespace vardel {
 namespace {
 
@@ -232,17 +234,33 @@ TEST_F(ProgressTest, TakeableWelfareComesFirstAndIsCounted) {
 }
 
 TEST_F(ProgressTest, AnAchievementsTextFormatsOnlyTheGoal) {
-    const std::pair<std::string, std::string> cases[] = {{"收集%d件", "收集5件"},
-                                                         {"%s%n %i %d", "%s%n 5 %d"},
-                                                         {"%%d 100%% %ld", "%d 100% 5"},
-                                                         {"%999999999d", "5"},
-                                                         {"[%-3d][%03d][%+d][%.2u]", "[5  ][%03d][%+d][%.2u]"},
-                                                         {"%+04d", "+005"},
-                                                         {"50% discount %d%", "50 5iscount %d%"}};
-    for (const auto& [format, text] : cases) {
-        achievements->init_template(json(R"({"a": {"list": [[101, 5, 1]], "desc": ")" + format + "\"}}"));
+    const struct {
+        std::string format;
+        int goal;
+        std::string text;
+    } cases[] = {{"收集%d件", 5, "收集5件"},
+                 {"%s%n %i %d", 5, "%s%n 5 %d"},
+                 {"%%d 100%% %ld", 5, "%d 100% 5"},
+                 {"%999999999d", 5, "5"},
+                 {"[%-3d][%03d][%+d][%.2u]", 5, "[5  ][%03d][%+d][%.2u]"},
+                 {"%+04d", 5, "+005"},
+                 {"50% discount %d%", 5, "50 5iscount %d%"},
+                 // Every integer conversion is the goal's, written as printf writes it.
+                 {"%x %X", 255, "ff %X"},
+                 {"%X", 255, "FF"},
+                 {"%o", 8, "10"},
+                 {"%#x", 255, "0xff"},
+                 {"%#o", 8, "010"},
+                 {"%llx", -1, "ffffffffffffffff"},
+                 {"%hx", 65537, "1"},
+                 {"[%.0d]", 0, "[]"},
+                 {"[%.0u]", 1, "[1]"},
+                 {"%*d %c", 5, "%*d %c"}};
+    for (const auto& [format, goal, text] : cases) {
+        achievements->init_template(
+            json(fmt::format(R"({{"a": {{"list": [[101, {}, 1]], "desc": "{}"}}}})", goal, format)));
         achievements->update_sorted_item_keys();
-        EXPECT_EQ(achievements->fetchItem(0)->getDesc(), text);
+        EXPECT_EQ(achievements->fetchItem(0)->getDesc(), text) << format;
     }
 }
 

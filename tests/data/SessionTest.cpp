@@ -73,6 +73,51 @@ TEST_F(SessionTest, AnotherPlayerStartsAfreshAndTheSameOneDoesNot) {
     EXPECT_EQ(store->getAutoLogin(), 0);
 }
 
+TEST_F(SessionTest, AnotherPlayerKeepsTheTemplatesThatEveryPlayerShares) {
+    store->getSignin()->init_signin7_template(json(R"({"1": {"id": "1", "uri": "10005"}})"));
+    store->getSignin()->update_signin7_info(json(R"({"1": 2})"));
+    store->getNewSignin()->init_newsignin7_template(json(R"({"1": {"type": "wealth", "rewards": {"coin": 5}}})"));
+    store->getNewSignin()->update_newsignin7_info(json(R"({"1": 1})"));
+    store->getCoffers()->init_company_template(json(R"({"a": {"phase": 1, "id": "a", "goal": 3}})"));
+    store->getCoffers()->replace_user_data(json(R"({"profit": 40, "top": 90, "record": ["a"]})"));
+    store->getOperation()->init_purchase_achievement_template(json(R"({"1": {"id": "1", "clothes": [10005]}})"));
+    store->getOperation()->replace_purchase_achievement(json(R"({"total": 6, "record": ["1"]})"));
+    store->getOperation()->init_gashapon_template(json(R"({"10006": {"id": "10006", "group": 1, "part": 1}})"));
+    store->getOperation()->replace_gashapon_user(json(R"({"piece": 7, "owned": [10006]})"));
+    store->getHome()->init_house_template(json(R"({"1": {"id": "1"}})"));
+    store->getHome()->replace_home_info(json(R"({"cur_house": "1", "houses": ["1"]})"));
+    store->getMystery()->init_template(json(R"([{"category": "1", "id": "m", "goal": 2}])"));
+    store->getMystery()->update_user_data(json(R"({"1": {"rating": 3}})"));
+    store->getTryst()->init_template(json(R"([{"category": "1", "id": "t"}])"));
+    store->getTryst()->update_user_data(json(R"({"status": 1})"));
+
+    store->apply_login(json(R"({"sid": "other"})"));
+    EXPECT_TRUE(store->getSignin()->has_init_signin7_template());
+    EXPECT_EQ(store->getSignin()->fetch_signin7_state("1"), 0);
+    EXPECT_TRUE(store->getNewSignin()->has_init_newsignin7_template());
+    EXPECT_EQ(store->getNewSignin()->fetch_newsignin7_state("1"), 0);
+    EXPECT_TRUE(store->getCoffers()->getHasInitTemplate());
+    EXPECT_EQ(store->getCoffers()->phase_goals(1).size(), 1);
+    EXPECT_FALSE(store->getCoffers()->has_taken_reward("a"));
+    EXPECT_EQ(store->getCoffers()->profit, 0);
+    const OperationComp& shop = *store->getOperation();
+    EXPECT_TRUE(shop.has_init_purchase_achievement_template());
+    EXPECT_EQ(shop.getPASuits().size(), 1u);
+    EXPECT_FALSE(shop.has_taken_pAchievement("1"));
+    EXPECT_EQ(shop.getPurchasedTotal(), 0);
+    EXPECT_TRUE(shop.has_init_gashapon_template());
+    EXPECT_EQ(shop.getSuits().size(), 1u);
+    EXPECT_FALSE(shop.has_owned_gashapon("10006"));
+    EXPECT_EQ(shop.getPiece(), 0);
+    EXPECT_TRUE(store->getHome()->has_init_house_template());
+    EXPECT_EQ(store->getHome()->getCurHouse(), "");
+    EXPECT_TRUE(store->getHome()->getHouseUser().empty());
+    EXPECT_TRUE(store->getMystery()->hasInitAchvTemplate());
+    EXPECT_EQ(store->getMystery()->userRatingOfCategory("1"), 0);
+    EXPECT_TRUE(store->getTryst()->hasInitAchvTemplate());
+    EXPECT_EQ(store->getTryst()->getUserData(), nullptr);
+}
+
 TEST_F(SessionTest, TheDeviceIdIsTakenOnlyWhenWantedAndMissing) {
     LoginComp* login = store->getLogin();
     ConfigManager::Inst()->baiOrYijie = 1;
@@ -136,8 +181,9 @@ TEST_F(SessionTest, ClothesIdsGiveIconsAndNames) {
     EXPECT_EQ(store->clothes_icon_path_with_uri("100002"), "pic/clothesScene/icon/10texiao/icon100002.png");
     for (const int id : {-20000, 9999, 110000}) EXPECT_EQ(store->clothes_icon_path_with_id(id), "pic/unknown.png");
     EXPECT_EQ(store->clothes_name_with_id(10006), "長髮");
-    // A record is found by its id text: "010007" is not the id 10007.
-    EXPECT_EQ(store->clothes_name_with_id(10007), "");
+    // A record's id is read as an integer, as the figure reads it: "010007" is the id 10007.
+    EXPECT_EQ(store->clothes_name_with_id(10007), "捲髮");
+    EXPECT_EQ(store->clothes_name_with_id(10008), "");
 }
 
 }  // namespace

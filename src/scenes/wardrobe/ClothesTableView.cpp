@@ -9,10 +9,10 @@
 #include "core/StringUtil.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
-#include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Pictures.h"
 #include "scenes/wardrobe/WardrobeRules.h"
 
 namespace vardel {
@@ -39,7 +39,7 @@ Font ui_font(float size) {
 std::string icon_path(int part, int id) {
     if (part < 1 || part > 9) return kUnknownIcon;
     std::string path = fmt::format("res/pic/clothesScene/icon/{}/icon{}.png", kIconFolders[part - 1], id);
-    return files().exists(path) ? path : kUnknownIcon;
+    return pictures().loads(path) ? path : kUnknownIcon;
 }
 
 std::string lock_caption(const Value& item, int phase) {

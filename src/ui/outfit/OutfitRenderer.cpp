@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/AppUtil.h"
-#include "core/ConfigManager.h"
 #include "core/DisplayManager.h"
 
 namespace vardel {
@@ -59,10 +58,8 @@ int number_of(const Value& record, const std::string& key) {
 
 /// The first record of the part with that id, or null.
 const Value* find_record(int part, int id) {
-    for (const Value& record : ConfigManager::Inst()->clothes()[part].items()) {
-        if (number_of(record, "id") == id) return &record;
-    }
-    return nullptr;
+    const Value& record = outfit::catalogue_record(part, id);
+    return record.is_null() ? nullptr : &record;
 }
 
 /// An absent or empty entry is nothing worn.

@@ -1,4 +1,7 @@
 // The daily sign-in box and the day-browsing calendar.
+#include <filesystem>
+#include <fstream>
+
 #include "HubFixture.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
@@ -54,6 +57,31 @@ TEST_F(DayBrowsing, WithNoDaysInTheTemplateATakenTodayShowsNoHintNumber) {
     // The browsed day is capped at the number of days, here none, which has no days-left number.
     EXPECT_FALSE(find_text(panel, "1"));
     EXPECT_FALSE(find_text(panel, "0"));
+}
+
+/// How many nodes below `node` show the picture.
+int count_pictures(const Node& node, const std::string& picture) {
+    int count = node.shown_picture() == picture ? 1 : 0;
+    for (const auto& child : node.children()) count += count_pictures(*child, picture);
+    return count;
+}
+
+TEST_F(DayBrowsing, AClothesIconThatDoesNotLoadShowsTheUnknownIcon) {
+    std::string folder = testing::TempDir() + "iconsXXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    std::filesystem::create_directories(folder + "/pic/clothesScene/icon/3shangyi");
+    std::ofstream(folder + "/pic/clothesScene/icon/3shangyi/icon39998.png") << "no picture";
+    files().add_search_folder(folder);
+
+    NewSigninComp& calendar = *DataManager::Inst()->getNewSignin();
+    calendar.init_newsignin7_template(*JsonValue::parse(R"({"1": {"type": "clothes", "rewards": [39998, 39999]}})"));
+    calendar.update_newsignin7_info(*JsonValue::parse(R"({"1": 1})"));
+    auto* panel = scene->add(NewSignin7Panel::create());
+    pass(1);
+    // The first file is there but is no picture; the second is not there.
+    EXPECT_EQ(count_pictures(*panel, "pic/unknown.png"), 2);
+    files().remove_search_folder(folder);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The daily-welfare tab: its rows' plates and its touches.
 #include "HubFixture.h"
+#include "data/AchievementComp.h"
 #include "data/WelfareComp.h"
 #include "engine/Log.h"
+#include "scenes/hub/welfare/AchievementCell.h"
 #include "scenes/hub/welfare/DailyWelfareLayer.h"
 #include "scenes/hub/welfare/WelfareCell.h"
 
@@ -39,6 +41,21 @@ TEST_F(Welfare, ARowOfAnotherKindAsksForThePlateOfItsTypeAndFliesNothing) {
     scene->add(coins);
     coins->showRewardAction(task("coin"));
     EXPECT_THAT(happened(), ElementsAre("NEED_COIN_FLY"));
+}
+
+TEST_F(Welfare, AnOpenAchievementsStarStandsAtItsShareOfTheGoalEvenPastIt) {
+    store().getAchievement()->update_user_accumulated(*JsonValue::parse(R"({"1": 30})"));
+    const struct {
+        int goal;
+        float at;
+    } cases[] = {{60, 0.5f}, {20, 1.5f}, {0, 0.f}};
+    for (const auto& [goal, at] : cases) {
+        AchievementItem stage;
+        stage.config(*JsonValue::parse(fmt::format("[101, {}, 5]", goal)));
+        auto row = AchievementCell::create("pic/welfare/welfare_plane2.png");
+        row->configWithAchievementItem(0, stage, 470, 110);
+        EXPECT_FLOAT_EQ(row->star()->position().x, at * row->bar()->width()) << goal;
+    }
 }
 
 TEST_F(Welfare, TheDailyLayerClaimsEveryTouchAndSwallowsNone) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -326,6 +328,34 @@ TEST_F(Wardrobe, TheListStopsAtItsEndsFromSixCardsOnAndBouncesBelow) {
             EXPECT_EQ(table.offset() == past, count < 6);
         }
     }
+}
+
+TEST_F(Wardrobe, ACardWhoseIconDoesNotLoadShowsTheUnknownIcon) {
+    std::string folder = testing::TempDir() + "iconsXXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    std::filesystem::create_directories(folder + "/pic/clothesScene/icon/3shangyi");
+    std::ofstream(folder + "/pic/clothesScene/icon/3shangyi/icon39998.png") << "no picture";
+    files().add_search_folder(folder);
+
+    ClothesScene& scene = open(2);
+    const Value sample = ConfigManager::Inst()->clothes()[3][0];
+    Value items = Value::array();
+    for (const char* id : {"", "39998", "39999"}) {
+        Value item = sample;
+        if (*id) item.set("id", id);
+        items.push(std::move(item));
+    }
+    store->setDataSource(std::move(items));
+    scene.list()->updateTableView(3);
+    const auto icon = [&](int index) {
+        Node* cell = scene.list()->table()->cell(index);
+        return cell ? cell->child(index)->child(index)->shown_picture() : std::string();
+    };
+    EXPECT_EQ(icon(0), fmt::format("pic/clothesScene/icon/3shangyi/icon{}.png", sample["id"].as_string()));
+    EXPECT_EQ(icon(1), "pic/unknown.png") << "the file is there but is no picture";
+    EXPECT_EQ(icon(2), "pic/unknown.png") << "there is no file";
+    files().remove_search_folder(folder);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Wardrobe, AMakeUpThatCannotBeDrawnLeavesTheBlinkToTheNextMakeUp) {

@@ -112,6 +112,12 @@ float fraction(double progress, double goal) {
     return std::isfinite(share) ? static_cast<float>(share) : 0.f;
 }
 
+float share(double progress, double goal) {
+    const double share = progress / goal;
+    // Mend: over a goal of 0 the share is no number, which would send the star out of sight; such a bar stays empty.
+    return std::isfinite(share) ? static_cast<float>(share) : 0.f;
+}
+
 Font ui_font(float size) {
     return {DisplayManager::fangzhengFont(), size};
 }

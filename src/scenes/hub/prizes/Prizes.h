@@ -40,6 +40,8 @@ OutfitDictionary preview_of(const std::vector<int>& ids, int* phase = nullptr);
 
 /// Progress over goal for a bar, capped at 1; 0 where the division gives no number.
 float fraction(double progress, double goal);
+/// The same, not capped: past the goal it goes on past 1.
+float share(double progress, double goal);
 
 Font ui_font(float size);
 Ref<Label> label(std::string text, float size, Color color = kWhite);

@@ -7,7 +7,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
-#include "engine/Files.h"
+#include "engine/Pictures.h"
 #include "net/NetManager.h"
 #include "ui/outfit/OutfitRenderer.h"
 
@@ -176,7 +176,7 @@ void NewSignin7Panel::creat_clothes(const Value& ids) {
     for (int k = 0; k < count; ++k) {
         Sprite& box = *boxes_[static_cast<std::size_t>(k)];
         std::string icon = prizes::clothes_icon(ids[k].as_int());
-        if (icon.empty() || !files().exists(icon)) icon = "res/pic/unknown.png";
+        if (icon.empty() || !pictures().loads(icon)) icon = "res/pic/unknown.png";
         auto sprite = Sprite::create(icon);
         sprite->set_scale(0.5f);
         box.add_at(sprite, box.middle());

@@ -27,7 +27,7 @@ void AchievementCell::configWithAchievementItem(int, const AchievementItem& item
         default: {
             const int accumulated = DataManager::Inst()->getAchievement()->fetchItemAccumulate(item.getId());
             show_progress(accumulated, item.getGoal(), 23);
-            set_bar(prizes::fraction(accumulated, item.getGoal()));
+            set_bar(prizes::share(accumulated, item.getGoal()));
         }
     }
 }
@@ -43,7 +43,7 @@ void AchievementCell::showRewardAction(const std::string& type, int num) {
 }
 
 void AchievementCell::goStar(int, int progress, int goal, int status) {
-    const float fraction = prizes::fraction(progress, goal);
+    const float fraction = prizes::share(progress, goal);
     bar()->run(act::progress_from_to(fraction, 0, fraction * 100));
     set_bar(0);
     star()->run(act::sequence({act::move_to(fraction, {fraction * bar()->width(), bar()->height() / 2}),
