@@ -33,15 +33,22 @@ Pictures& pictures() {
 }
 
 Frame Pictures::picture(std::string_view path) {
+    Frame frame = load(path);
+    if (!frame) log_missing(Files::canonical(path));
+    return frame;
+}
+
+bool Pictures::loads(std::string_view path) {
+    return static_cast<bool>(load(path));
+}
+
+Frame Pictures::load(std::string_view path) {
     const std::string name(Files::canonical(path));
     auto found = textures_.find(name);
     if (found == textures_.end()) {
         auto bytes = files().read(path);
         auto texture = bytes ? host().graphics->load(std::move(*bytes)) : nullptr;
-        if (!texture) {
-            log_missing(name);
-            return {};
-        }
+        if (!texture) return {};
         found = textures_.emplace(name, std::move(texture)).first;
     }
     const Size size = found->second->size();

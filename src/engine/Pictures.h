@@ -45,6 +45,8 @@ class Pictures {
 public:
     /// A whole picture file. A missing or broken one is logged once and gives an empty frame.
     Frame picture(std::string_view path);
+    /// Whether a picture loads, without counting it as missing: for a probe that has a fallback.
+    bool loads(std::string_view path);
     Frame grey(const Frame& frame);
 
     /// Registers the frames of a sheet (.plist) under their names.
@@ -60,6 +62,8 @@ public:
     int texture_count() const { return static_cast<int>(textures_.size()); }
 
 private:
+    Frame load(std::string_view path);
+
     struct GreyCopy {
         std::weak_ptr<Texture> original;
         std::shared_ptr<Texture> copy;

@@ -261,6 +261,36 @@ TEST_F(HouseScreens, TheHouseFigureWearsTheWholeBagAndBlinksWithHerOwnMakeup) {
     EXPECT_EQ(DisplayManager::Inst()->getCurZRId(), 90002);
 }
 
+// The mystery screens look for a category's background and a reward's picture; one that is not there takes the
+// fallback (the task background, no icon) and is no missing picture.
+TEST_F(HouseScreens, AMysteryPictureThatIsNotThereTakesItsFallbackQuietly) {
+    const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "-1"}})});
+    const struct {
+        const char* category;
+        const char* background;
+    } cases[] = {{"1", "my_bg_1.png"}, {"", "task_bg.png"}, {"7", "task_bg.png"}};
+    for (const auto& c : cases) {
+        ResourceOverlay overlay;
+        scene->remove_children();
+        auto* dialogue = scene->add(MysteryDialogScene::create(c.category, lines));
+        frames(1);
+        EXPECT_TRUE(shows_picture(dialogue, c.background)) << c.category;
+        EXPECT_THAT(overlay.missing, IsEmpty()) << c.category;
+    }
+
+    ResourceOverlay overlay;
+    DataManager& store = *DataManager::Inst();
+    const std::string entry = R"({"category": "1", "id": "1001", "goal": 13, "type": "clothes", "num": 999})";
+    store.getMystery()->init_template(*JsonValue::parse(fmt::format("[{0}, {0}, {0}, {0}]", entry)));
+    store.getMystery()->init_precondition(*JsonValue::parse(R"({"1": {"status": 1, "desc": ""}})"));
+    scene->remove_children();
+    MysteryLayer::show(scene.get());
+    frames(1);
+    EXPECT_TRUE(shows_picture(scene.get(), "my_plate_0.png"));
+    EXPECT_FALSE(shows_picture(scene.get(), "my_999.png"));
+    EXPECT_THAT(overlay.missing, IsEmpty());
+}
+
 TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {
     const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "9"}})});
     auto* dialogue = scene->add(MysteryDialogScene::create("1", lines));
