@@ -190,7 +190,7 @@ TEST_F(HouseScreens, ATapInTheListShowsTheSelectedEntrysOwnHouse) {
 }
 
 // The template's id is a text holding a number and its prices are numbers, as the reply sends them: a value of
-// another type is no id, or no price.
+// another type is no id, which shows no house picture, or no price.
 TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
     const struct {
         const char* house;
@@ -202,6 +202,7 @@ TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
         {R"({"id": "2", "cost_type": 1, "cost_value": "3000"})", true, false},
     };
     for (const auto& c : cases) {
+        const ResourceOverlay log;
         scene->remove_children();
         auto* house = open_house(
             fmt::format(R"({{"1": {{"id": "1", "cost_type": 1, "cost_value": 0}}, "2": {}}})", c.house).c_str(),
@@ -211,6 +212,8 @@ TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
         post(notify::kHomeUpdataBg);
         EXPECT_EQ(shows_picture(house, "house/house_2.png"), c.picture) << c.house;
         EXPECT_EQ(find_text(house, "3000") != nullptr, c.price) << c.house;
+        // An id that is no number names no picture, and none is missing.
+        EXPECT_THAT(log.missing, IsEmpty()) << c.house;
     }
 }
 
