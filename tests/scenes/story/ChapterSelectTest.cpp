@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/StoryComp.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Menu.h"
-#include "data/StoryComp.h"
 #include "scenes/story/QingjingScene.h"
 #include "scenes/story/VipQingjingScene.h"
 #include "ui/common/UiFixture.h"
