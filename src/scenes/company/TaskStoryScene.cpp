@@ -118,7 +118,8 @@ void TaskStoryScene::add_task_box() {
         const int id = std::atoi(clothes.c_str());
         box->add_at(Label::create("五星幾率獲得:", ui_font(20), {77, 52, 59}), box->at(0.5f, 0.7f));
         const std::string icon = store().clothes_icon_path_with_id(id);
-        if (!icon.empty() && pictures().picture(icon)) {
+        // Mend: a garment without an icon shows none, and is not a missing picture.
+        if (!icon.empty() && pictures().loads(icon)) {
             auto sprite = Sprite::create(icon);
             sprite->set_scale(0.7f);
             box->add_at(sprite, box->at(0.5f, 0.38f));

@@ -6,6 +6,7 @@
 #include "core/DisplayManager.h"
 #include "data/DataManager.h"
 #include "data/PlayerComp.h"
+#include "data/Records.h"
 #include "data/StoryComp.h"
 #include "engine/Host.h"
 #include "engine/Label.h"
@@ -38,13 +39,6 @@ Font font(float size) {
 
 std::string picture(const char* name) {
     return std::string(kFolder) + name;
-}
-
-bool holds(const Value& list, const std::string& text) {
-    for (const Value& item : list.items()) {
-        if (item.as_string() == text) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -112,8 +106,9 @@ Ref<Node> QingjingScene::make_card(int chapter, const Value& entries, const Valu
         const Value list = endings[chapter_key(chapter)];
         for (int j = 0; j < std::min(list.size(), 4); ++j) {
             const std::string id = AppUtil::table_text(list[j]);
-            const bool reached = holds(progress, id);
-            passed = passed || holds(progress, "-1");
+            // Mend: only a text of the progress counts, as for the start, so a number -1 shows no passed badge.
+            const bool reached = records::holds_text(progress, id);
+            passed = passed || records::holds_text(progress, "-1");
             // A missing title shows as an empty text.
             auto label = Label::create(AppUtil::table_text(titles[id]), font(20), reached ? kDark : kDim, {200, 28},
                                        HAlign::Left, VAlign::Centre);

@@ -29,11 +29,12 @@ Font ui_font(float size) {
     return {DisplayManager::fangzhengFont(), size};
 }
 
+/// Each frame is the corner of its picture, of the ring's own size.
 Animation ring_animation() {
     Animation ring{.delay = 0.3f};
     for (int frame : {2, 1}) {
-        Frame picture = pictures().picture(fmt::format("res/pic/qingjingScene/storyscene/qj_act{}.png", frame));
-        ring.frames.push_back(std::move(picture));
+        ring.frames.push_back(corner_piece(
+            pictures().picture(fmt::format("res/pic/qingjingScene/storyscene/qj_act{}.png", frame)), {107, 107}));
     }
     return ring;
 }

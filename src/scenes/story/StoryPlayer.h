@@ -149,6 +149,8 @@ private:
     bool manShown = false, passersbyShown = false;
     bool manEyes = false, passersby1Eyes = false, passersby2Eyes = false;
     std::string lastZishi1, lastZishi2;
+    /// The names the two heads on stage were built from: a later line of the same figures may leave them empty.
+    std::string builtHead1, builtHead2;
     bool quanShown = false;
     bool introShowing = false, introFromTyping = false, introFromSkip = false;
     float accelOffset = 0;

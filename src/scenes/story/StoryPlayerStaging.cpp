@@ -226,6 +226,7 @@ void StoryPlayer::creatMan(float) {
     const Vec2 centre = DisplayManager::Inst()->center();
     auto* pose = add_at(Sprite::create(pose_path(pose_name)), centre, 5, kPose1Tag);
     auto* head = add_at(Sprite::create(head_path(head_name)), centre, 6, kHead1Tag);
+    builtHead1 = head_name;
     pose->set_visible(false);
     head->set_visible(false);
     if (judge_biaoqing(dialogItem, 1) && (is_paid() || !wears_no_expression(head_name))) {
@@ -279,6 +280,7 @@ void StoryPlayer::creatPassersbyMan(float) {
         auto* pose = add_at(Sprite::create(pose_path(figure.pose)), figure.at, pose_depth, figure.pose_tag);
         const bool marked = judge_biaoqing(dialogItem, n);
         auto* head = add_at(Sprite::create(head_path(figure.head)), figure.at, marked ? 8 : 7, figure.head_tag);
+        (n == 1 ? builtHead1 : builtHead2) = figure.head;
         pose->set_visible(false);
         head->set_visible(false);
         if (marked && (is_paid() || !wears_no_expression(figure.head))) init_biaoqing(dialogItem, n, head);
@@ -336,10 +338,12 @@ void StoryPlayer::removeMan() {
 
 namespace {
 
+/// Each frame is the corner of its picture, of the screen-high size the eyes are drawn for.
 Animation eye_frames(int speaker) {
     Animation eyes{.delay = 0.2f};
     for (int frame = 1; frame <= 2; ++frame) {
-        eyes.frames.push_back(pictures().picture(fmt::format("res/pic/qingjingScene/eyes/{}_{}.png", speaker, frame)));
+        eyes.frames.push_back(corner_piece(
+            pictures().picture(fmt::format("res/pic/qingjingScene/eyes/{}_{}.png", speaker, frame)), {900, 1136}));
     }
     return eyes;
 }
@@ -421,7 +425,8 @@ void StoryPlayer::closeEyesAnimation(float) {
     auto* head = figure_node(second ? kHead2Tag : kHead1Tag);
     if (!head) return;
     head->stop_actions();
-    head->set_picture(head_path(second ? dialogItem->getHead_2() : dialogItem->getHead_1()));
+    // Mend: the head's own picture comes back, not the shown line's, whose figure may be empty and name no picture.
+    head->set_picture(head_path(second ? builtHead2 : builtHead1));
     // Mend: fully opaque, as a head whose fade-in was just stopped would otherwise stay see-through.
     show_now(head);
 }

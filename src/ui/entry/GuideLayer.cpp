@@ -241,7 +241,7 @@ void GuideLayer::empty_container() {
 void GuideLayer::creatAnimation() {
     Animation ring{.delay = 0.2f};
     for (int frame = 9; frame <= 13; ++frame) {
-        Frame picture = pictures().picture(fmt::format(kRingFrame, frame));
+        Frame picture = corner_piece(pictures().picture(fmt::format(kRingFrame, frame)), {129, 129});
         if (picture) ring.frames.push_back(std::move(picture));
     }
     pictures().store_animation(kRingAnimation, std::move(ring));

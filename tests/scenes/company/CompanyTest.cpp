@@ -31,6 +31,7 @@
 #include "scenes/company/TopFloorCell.h"
 #include "ui/common/RewardPanel.h"
 #include "ui/common/SpecialManager.h"
+#include "ui/common/UiFixture.h"
 
 namespace vardel {
 namespace {
@@ -391,6 +392,28 @@ TEST_F(Company, TheResultsFrontFrameIsAPlainPictureAtTheCentre) {
     EXPECT_EQ(frame->size(), pictures().picture("res/pic/taskSettlement/ts_bg2.png").size);
     EXPECT_EQ(frame->position(), Vec2(320, 568));
     EXPECT_EQ(frame->z(), 20);
+}
+
+// A task's garment whose icon cannot be read shows its box and name without the icon, and no picture is missing.
+TEST_F(Company, AGarmentWithoutAnIconIsLeftOutQuietly) {
+    auto overlay = std::make_unique<ResourceOverlay>();
+    // The third task of the first phase can win garment 11007; its icon here is no picture.
+    overlay->write("pic/clothesScene/icon/1toufa/icon11007.png", "not a picture");
+    DataManager::Inst()->setTaskPhase(1);
+    DataManager::Inst()->setTaskNumber(2);
+    auto dialogue = TaskStoryScene::create();
+    stage().replace_scene(Scene::with(dialogue));
+    frames(2);
+    const Node* box = nullptr;
+    for (const auto& child : dialogue->children()) {
+        if (child->shown_picture().ends_with("gj_renwukuang2.png")) box = child.get();
+    }
+    ASSERT_TRUE(box);
+    for (const auto& inside : box->children()) EXPECT_FALSE(inside->shown_picture().ends_with("icon11007.png"));
+    EXPECT_THAT(overlay->missing, testing::IsEmpty());
+    stage().clear();
+    frames(1);
+    overlay.reset();
 }
 
 TEST_F(Company, TheDialogueClearsTheExtraTaskFlagsWhenBuiltOnly) {

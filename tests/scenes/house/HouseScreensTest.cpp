@@ -190,7 +190,7 @@ TEST_F(HouseScreens, ATapInTheListShowsTheSelectedEntrysOwnHouse) {
 }
 
 // The template's id is a text holding a number and its prices are numbers, as the reply sends them: a value of
-// another type is no id, or no price.
+// another type is no id, which shows no house picture, or no price.
 TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
     const struct {
         const char* house;
@@ -202,6 +202,7 @@ TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
         {R"({"id": "2", "cost_type": 1, "cost_value": "3000"})", true, false},
     };
     for (const auto& c : cases) {
+        const ResourceOverlay log;
         scene->remove_children();
         auto* house = open_house(
             fmt::format(R"({{"1": {{"id": "1", "cost_type": 1, "cost_value": 0}}, "2": {}}})", c.house).c_str(),
@@ -211,6 +212,8 @@ TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
         post(notify::kHomeUpdataBg);
         EXPECT_EQ(shows_picture(house, "house/house_2.png"), c.picture) << c.house;
         EXPECT_EQ(find_text(house, "3000") != nullptr, c.price) << c.house;
+        // An id that is no number names no picture, and none is missing.
+        EXPECT_THAT(log.missing, IsEmpty()) << c.house;
     }
 }
 
@@ -259,6 +262,36 @@ TEST_F(HouseScreens, TheHouseFigureWearsTheWholeBagAndBlinksWithHerOwnMakeup) {
     frames(1);
     EXPECT_TRUE(shows_picture(house, "8bao/810054.png"));
     EXPECT_EQ(DisplayManager::Inst()->getCurZRId(), 90002);
+}
+
+// The mystery screens look for a category's background and a reward's picture; one that is not there takes the
+// fallback (the task background, no icon) and is no missing picture.
+TEST_F(HouseScreens, AMysteryPictureThatIsNotThereTakesItsFallbackQuietly) {
+    const Value lines = Value::array({Value::dict({{"said", "你好"}, {"states", "1"}, {"next", "-1"}})});
+    const struct {
+        const char* category;
+        const char* background;
+    } cases[] = {{"1", "my_bg_1.png"}, {"", "task_bg.png"}, {"7", "task_bg.png"}};
+    for (const auto& c : cases) {
+        ResourceOverlay overlay;
+        scene->remove_children();
+        auto* dialogue = scene->add(MysteryDialogScene::create(c.category, lines));
+        frames(1);
+        EXPECT_TRUE(shows_picture(dialogue, c.background)) << c.category;
+        EXPECT_THAT(overlay.missing, IsEmpty()) << c.category;
+    }
+
+    ResourceOverlay overlay;
+    DataManager& store = *DataManager::Inst();
+    const std::string entry = R"({"category": "1", "id": "1001", "goal": 13, "type": "clothes", "num": 999})";
+    store.getMystery()->init_template(*JsonValue::parse(fmt::format("[{0}, {0}, {0}, {0}]", entry)));
+    store.getMystery()->init_precondition(*JsonValue::parse(R"({"1": {"status": 1, "desc": ""}})"));
+    scene->remove_children();
+    MysteryLayer::show(scene.get());
+    frames(1);
+    EXPECT_TRUE(shows_picture(scene.get(), "my_plate_0.png"));
+    EXPECT_FALSE(shows_picture(scene.get(), "my_999.png"));
+    EXPECT_THAT(overlay.missing, IsEmpty());
 }
 
 TEST_F(HouseScreens, AMysteryLineNamingNoLineIsTheLast) {

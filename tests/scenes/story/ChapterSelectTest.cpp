@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/StoryComp.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Menu.h"
@@ -119,9 +120,8 @@ TEST_F(ChapterSelectTest, ALoneChaptersLeftArrowStaysWhite) {
 // The chapter's pictures read the description table as every other reader does: a value that is not a text is
 // none, whether it names the head, the pose or the background.
 TEST_F(ChapterSelectTest, TheChaptersPicturesReadANumberInTheTableAsNoName) {
-    const TableOverlay tables("story/taskConditions",
-                              R"({"101_80100_0": [1003, "1003_2", "1", 5, "序章", "1", "", "", "社長!"]})");
-    ASSERT_TRUE(tables.ready());
+    ResourceOverlay tables;
+    tables.write("story/taskConditions", R"({"101_80100_0": [1003, "1003_2", "1", 5, "序章", "1", "", "", "社長!"]})");
     auto* select2 = scene->add(QingjingScene::create());
     frames(1);
     const Node* pose = select2->child(ChapterSelect::kPoseTag);
@@ -131,6 +131,31 @@ TEST_F(ChapterSelectTest, TheChaptersPicturesReadANumberInTheTableAsNoName) {
     EXPECT_FALSE(pose->shown_picture().ends_with("1003.png")) << pose->shown_picture();
     EXPECT_TRUE(head->shown_picture().ends_with("head/1003_2.png")) << head->shown_picture();
     EXPECT_FALSE(background->shown_picture().ends_with("/5")) << background->shown_picture();
+    // What names no picture shows none, and is no missing picture.
+    EXPECT_THAT(tables.missing, IsEmpty());
+}
+
+// A chapter is passed when its progress holds the text "-1": the card's badge and the chapter the select opens on
+// read it alike, and a number -1 counts for neither.
+TEST_F(ChapterSelectTest, OnlyTheTextMinusOneMarksAChapterPassed) {
+    const struct {
+        const char* progress;
+        int badges, opened_on;
+    } cases[] = {{R"({"0": ["-1", "80100_1"]})", 1, 1}, {R"({"0": [-1]})", 0, 0}, {R"({})", 0, 0}};
+    const std::function<int(const Node&)> badges = [&](const Node& node) {
+        int count = node.shown_picture().ends_with("qj_tongguan.png") ? 1 : 0;
+        for (const auto& child : node.children()) count += badges(*child);
+        return count;
+    };
+    for (const auto& c : cases) {
+        DataManager::Inst()->getStory()->init_with_json(*JsonValue::parse(c.progress));
+        scene->remove_children();
+        auto* chapters = scene->add(QingjingScene::create());
+        frames(1);
+        EXPECT_EQ(badges(*chapters), c.badges) << c.progress;
+        EXPECT_EQ(DataManager::Inst()->getChapterNumber(), c.opened_on) << c.progress;
+    }
+    DataManager::purge();
 }
 
 }  // namespace

@@ -296,6 +296,68 @@ TEST_F(StoryPlayerTest, AnExpressionsFramesAreTheCornerOfTheirPictures) {
     std::filesystem::remove_all(folder);
 }
 
+// A chapter of one figure whose eyes blink, then a line of new text that leaves the figure's slots empty.
+class BlinkingChapterTest : public StoryPlayerTest {
+protected:
+    void SetUp() override {
+        StoryPlayerTest::SetUp();
+        // The fixture's player and the animations it stored let go of their pictures, so the overlay's are read.
+        player->remove();
+        frames(1);
+        for (const char* key : {"quanStr", "manStr"}) pictures().store_animation(key, {});
+        overlay = std::make_unique<ResourceOverlay>();
+        overlay->write("story/80100/prologue", R"([
+            {"name": "player", "nameID": "1005", "said": "早", "states": "1", "passerby": "0", "bg": "keep",
+             "zishi_1": "1005_1", "head_1": "1005_1", "next": "1"},
+            {"name": "player", "nameID": "1005", "said": "午安", "states": "3", "passerby": "0", "bg": "keep",
+             "zishi_1": "", "head_1": "", "next": "-1"}])");
+    }
+    void TearDown() override {
+        scene->remove_children();
+        frames(1);
+        for (const char* key : {"quanStr", "manStr"}) pictures().store_animation(key, {});
+        overlay.reset();
+        StoryPlayerTest::TearDown();
+    }
+    /// Plays the first line until its figure blinks.
+    Sprite* blinking_head() {
+        player = scene->add(StoryScene::create_with_story_id(0));
+        pass(1);
+        auto* head = player->child<Sprite>(StoryPlayer::kHead1Tag);
+        EXPECT_TRUE(head && head->shown_picture().find("/eyes/1005_") != std::string::npos);
+        return head;
+    }
+    std::unique_ptr<ResourceOverlay> overlay;
+};
+
+// Fast-forward can end the line of new text before its eyes are looked at again: the closing blink puts back the
+// head that blinked, not the empty slot of the line shown.
+TEST_F(BlinkingChapterTest, TheClosingBlinkPutsBackTheHeadThatBlinked) {
+    Sprite* head = blinking_head();
+    ASSERT_TRUE(head);
+    player->getIndex();
+    ASSERT_EQ(player->current_line()->getStates(), 3);
+    player->closeEyesAnimation();
+    EXPECT_EQ(head->shown_picture(), "pic/qingjingScene/head/1005_1.png");
+    EXPECT_THAT(overlay->missing, IsEmpty());
+}
+
+// The ring's frames and the eyes' are the corners of their pictures, of the sizes they are drawn for.
+TEST_F(BlinkingChapterTest, TheRingAndTheEyesTakeTheCornersOfTheirPictures) {
+    overlay->copy("pic/qingjingScene/head/1005_1.png", "pic/qingjingScene/storyscene/qj_act2.png");
+    overlay->copy("pic/special/petal2.png", "pic/qingjingScene/eyes/1005_1.png");
+    Sprite* head = blinking_head();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->size(), Size(900, 1136));
+    const Animation ring = pictures().animation("quanStr");
+    ASSERT_EQ(ring.frames.size(), 2u);
+    EXPECT_EQ(ring.frames[0].rect, Rect(0, 0, 107, 107));
+    EXPECT_EQ(ring.frames[0].size, Size(107, 107));
+    const Animation eyes = pictures().animation("manStr");
+    ASSERT_EQ(eyes.frames.size(), 2u);
+    EXPECT_EQ(eyes.frames[0].rect, Rect(0, 0, 900, 1136));
+}
+
 TEST_F(StoryPlayerTest, TheShadowOfCode70FillsInThirtyFourSteps) {
     player->removeMan();
     auto* head = player->add(Sprite::create("res/pic/qingjingScene/head/1005_1.png"), 6, StoryPlayer::kHead1Tag);

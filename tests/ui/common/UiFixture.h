@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +17,9 @@
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/Pictures.h"
 #include "engine/Stage.h"
 
 namespace vardel {
@@ -104,6 +108,45 @@ protected:
         DataManager::purge();
         UiTest::TearDown();
     }
+};
+
+/// Files laid over the sample resources for as long as it lives, and the missing resources logged meanwhile.
+class ResourceOverlay {
+public:
+    ResourceOverlay() {
+        folder_ = (std::filesystem::temp_directory_path() / "overlay_XXXXXX").string();
+        if (!mkdtemp(folder_.data())) ADD_FAILURE() << "no overlay folder";
+        samples_ = std::getenv("VARDEL_RES_DIR");
+        if (samples_) files().remove_search_folder(samples_);
+        files().add_search_folder(folder_);
+        if (samples_) files().add_search_folder(samples_);
+        pictures().purge_unused();
+        set_log_sink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::MissingResource) missing.emplace_back(line);
+        });
+    }
+    ~ResourceOverlay() {
+        set_log_sink({});
+        files().remove_search_folder(folder_);
+        pictures().purge_unused();
+        std::filesystem::remove_all(folder_);
+    }
+    /// A sample file under another name, as in copy("pic/a.png", "pic/b.png").
+    void copy(const std::string& sample, const std::string& as) const {
+        const auto to = std::filesystem::path(folder_) / as;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(samples_ ? samples_ : "") / sample, to);
+    }
+    void write(const std::string& as, const std::string& text) const {
+        const auto to = std::filesystem::path(folder_) / as;
+        std::filesystem::create_directories(to.parent_path());
+        std::ofstream(to) << text;
+    }
+    Texts missing;
+
+private:
+    std::string folder_;
+    const char* samples_ = nullptr;
 };
 
 constexpr auto kErrorSound = "audio/wav/audio_button_error.wav";

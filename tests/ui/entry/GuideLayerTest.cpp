@@ -536,5 +536,20 @@ TEST_F(GuideTest, FlagsNameTheCurrentSubStepAndTheHubResetsThem) {
     EXPECT_FALSE(flag(42));
 }
 
+// The pointer ring's frames are the corners of their pictures, of the ring's own size.
+TEST_F(GuideTest, TheRingsFramesAreTheCornersOfTheirPictures) {
+    pictures().store_animation("quanStr", {});
+    ResourceOverlay overlay;
+    overlay.copy("pic/guide/guide_jiantou1.png", "pic/guide/quan/guide_quan9.png");
+    overlay.copy("pic/qingjingScene/head/1005_1.png", "pic/guide/quan/guide_quan10.png");
+    GuideLayer::create();
+    const Animation ring = pictures().animation("quanStr");
+    ASSERT_EQ(ring.frames.size(), 5u);
+    EXPECT_EQ(ring.frames[1].rect, Rect(0, 0, 129, 129));
+    // A smaller picture is taken whole.
+    EXPECT_EQ(ring.frames[0].size, pictures().picture("res/pic/guide/guide_jiantou1.png").size);
+    pictures().store_animation("quanStr", {});
+}
+
 }  // namespace
 }  // namespace vardel

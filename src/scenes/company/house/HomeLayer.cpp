@@ -133,6 +133,8 @@ int HomeLayer::selected_id() const {
 
 void HomeLayer::show_house_picture(int id) {
     remove_child(kBackgroundTag);
+    // Mend: an id that is no number (a damaged template's) names no picture, and the house shows none.
+    if (id < 1) return;
     add_at(Sprite::create(fmt::format("res/pic/house/house_{}.png", id)), {W() / 2, H() / 2}, 0, kBackgroundTag);
 }
 

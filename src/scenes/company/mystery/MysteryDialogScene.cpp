@@ -43,8 +43,9 @@ bool MysteryDialogScene::init(const std::string& category, const Value& lines) {
     category_ = category;
     lines_ = lines;
     const std::string background = fmt::format("pic/mystery/my_bg_{}.png", category);
-    add_at(Sprite::create(pictures().picture(background) ? background : "pic/taskScene/task_bg.png"),
-           {W() / 2, H() / 2}, 0);
+    // Mend: the probe for the category's own background is not a missing picture, as it has a fallback.
+    add_at(Sprite::create(pictures().loads(background) ? background : "pic/taskScene/task_bg.png"), {W() / 2, H() / 2},
+           0);
     currentLine = lines_[0];
     store().setStoryLabelArr(Value::array());
     init(currentLine);

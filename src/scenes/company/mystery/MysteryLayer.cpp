@@ -95,7 +95,8 @@ Ref<Node> MysteryLayer::createRewardIcon(const std::string& type, int num) {
         picture = fmt::format("pic/mystery/my_{}.png", num);
         at = {47, 46};
         counted = false;
-        if (!pictures().picture(picture)) return {};
+        // Mend: a reward without a picture shows no icon, and is not a missing picture.
+        if (!pictures().loads(picture)) return {};
     } else {
         return {};
     }

@@ -5,7 +5,6 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
-#include "data/Records.h"
 #include "net/NetManager.h"
 #include "ui/outfit/Shower.h"
 
@@ -87,7 +86,8 @@ void TotalRechargePanel::updatePanel() {
             "pic/panel/totalRecharge/lingqu.png", [this] { btn_lingqu_callback(); }, TapSound::None,
             prizes::kButtonLook);
         claim->set_position(panel.at(0.8f, 0.08f));
-        claim->set_enabled(!records::holds(rewards().getPurchaseAchievementUser(), page["id"].as_string()));
+        // Mend: the claimed ids are texts; a number in their place claims no page.
+        claim->set_enabled(!rewards().has_taken_pAchievement(page["id"].as_string()));
         claim_ = claim;
         prizes::menu_on(panel, {claim}, 0, kClaimTag);
     }

@@ -170,11 +170,7 @@ void store_animation(const std::string& key, std::string_view pattern, int first
     Animation animation;
     animation.delay = delay;
     for (int index = first; index <= last; ++index) {
-        Frame picture = pictures().picture(fmt::format(fmt::runtime(pattern), index));
-        picture.rect.width = std::min(picture.rect.width, frame.width);
-        picture.rect.height = std::min(picture.rect.height, frame.height);
-        picture.size = {picture.rect.width, picture.rect.height};
-        animation.frames.push_back(std::move(picture));
+        animation.frames.push_back(corner_piece(pictures().picture(fmt::format(fmt::runtime(pattern), index)), frame));
     }
     pictures().store_animation(key, std::move(animation));
 }

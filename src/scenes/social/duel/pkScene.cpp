@@ -264,8 +264,10 @@ void pkScene::creatZhuti() {
     if (tags.is_array() && !tags.empty()) {
         const float xs[] = {0.58f, 0.82f};
         for (int index = 0; index < std::min(tags.size(), 2); ++index) {
-            panel->add_at(Sprite::create(fmt::format("res/pic/taskScene/biaoqian/task_biaoqian{}.png",
-                                                     records::reply_int(tags[index]))),
+            const int tag = records::reply_int(tags[index]);
+            // Mend: a tag that is no id (a damaged reply's text reads as 0) names no picture, and is left out.
+            if (tag <= 0) continue;
+            panel->add_at(Sprite::create(fmt::format("res/pic/taskScene/biaoqian/task_biaoqian{}.png", tag)),
                           panel->at(xs[index], 0.4f));
         }
     } else {
