@@ -34,6 +34,10 @@ inline int reply_int(const Value& kept) {
 inline std::string reply_text(const Value& kept) {
     return JsonValue(kept).as_string();
 }
+/// True for true or a number other than 0; a text, whatever it says, is false.
+inline bool reply_flag(const Value& kept) {
+    return JsonValue(kept).as_bool();
+}
 /// The id of a mail, a message or a note.
 inline std::uint64_t long_id(const JsonValue& json) {
     return json.as_uint64();

@@ -1,6 +1,8 @@
 // The gacha machine's carousel arrows.
 #include "HubFixture.h"
+#include "core/SettingKeys.h"
 #include "scenes/hub/gacha/GashaponLayer.h"
+#include "scenes/hub/gacha/RewardLayer.h"
 
 namespace vardel {
 namespace {
@@ -39,6 +41,29 @@ TEST_F(Gacha, ArrowsKeepTheirPictureWhileAPageTurns) {
     EXPECT_TRUE(right->is_enabled());
     EXPECT_EQ(right->color(), (Color{166, 166, 166}));
     EXPECT_EQ(left->color(), kWhite);
+}
+
+TEST_F(Gacha, AResultReadsItsKindOnlyAsATextAndItsNumberOnlyAsANumber) {
+    const struct {
+        const char* result;
+        const char* caption;
+        const char* recorded;
+    } cases[] = {
+        {R"({"type": "diam", "num": 50})", "鑽石x50", ""},
+        {R"({"type": "diam", "num": "50"})", "鑽石x0", ""},
+        {R"({"type": "coin", "num": 36001})", "哇,新衣服耶.", "36001;"},
+        // A garment's id written as a text is no garment, and nothing is recorded as new.
+        {R"({"type": "coin", "num": "36001"})", "金幣x0", ""},
+    };
+    for (const auto& each : cases) {
+        scene->remove_children();
+        settings().set(setting::kSaveClothes, "");
+        const Value results = JsonValue::parse(fmt::format("[{}]", each.result))->to_value();
+        scene->add(RewardLayer::create_with_index(results));
+        frames(1);
+        EXPECT_NE(find_text(scene, each.caption), nullptr) << each.result;
+        EXPECT_EQ(settings().get_string(setting::kSaveClothes), each.recorded) << each.result;
+    }
 }
 
 }  // namespace

@@ -45,6 +45,30 @@ TEST_F(DailyBox, ALandedRewardClosesOnAnyTapAndFliesIn) {
     EXPECT_EQ(payloads.back()["num"].as_int(), 20);
 }
 
+TEST_F(DailyBox, TheRewardReplyReadsItsKindOnlyAsATextAndItsAmountOnlyAsANumber) {
+    const struct {
+        const char* reward;
+        bool flies;
+        int num;
+    } cases[] = {
+        {R"({"type": "coin", "num": 25})", true, 25},
+        {R"({"type": "coin", "num": "25"})", true, 0},
+        {R"({"type": 1, "num": 25})", false, 0},
+    };
+    watch(notify::kNeedCoinFly);
+    for (const auto& each : cases) {
+        scene->remove_children();
+        payloads.clear();
+        open_and_take(each.reward);
+        stage().press_back();
+        ASSERT_EQ(payloads.size(), each.flies ? 1u : 0u) << each.reward;
+        if (each.flies) {
+            EXPECT_EQ(payloads.back()["num"].as_int(), each.num) << each.reward;
+        }
+        happened();
+    }
+}
+
 class DayBrowsing : public HubTest {};
 
 TEST_F(DayBrowsing, WithNoDaysInTheTemplateATakenTodayShowsNoHintNumber) {

@@ -143,6 +143,23 @@ TEST_F(Town, BadgesFollowTheNews) {
     EXPECT_EQ(badges(), base);
 }
 
+TEST_F(Town, TheVersionNoticeShowsForATrueFlagOrANonZeroNumberOnly) {
+    constexpr auto kNotice = "檢測到您當前不是最新版本!\n請前往應用商店更新~!";
+    const struct {
+        const char* ver;
+        bool notice;
+    } cases[] = {{"true", true}, {"1", true}, {"0", false}, {"false", false}, {R"("1.2")", false}, {R"("1")", false}};
+    for (const auto& each : cases) {
+        scene->remove_children();
+        store().apply_login(JsonValue::parse(fmt::format(R"({{"sid": "me", "skey": "key", "addr": "http://game/a",
+                                                               "main": {{"ver": {}}}}})",
+                                                         each.ver))
+                                .value());
+        MainScene* hub = open();
+        EXPECT_EQ(find_text(hub, kNotice) != nullptr, each.notice) << each.ver;
+    }
+}
+
 TEST_F(Town, ThePaymentPollConfirmsWhatTheJavaPartFinished) {
     const struct {
         int can, status;

@@ -1,8 +1,10 @@
 // The daily-welfare tab: its rows' plates and its touches.
 #include "HubFixture.h"
+#include "core/Notifications.h"
 #include "data/AchievementComp.h"
 #include "data/WelfareComp.h"
 #include "engine/Log.h"
+#include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/welfare/AchievementCell.h"
 #include "scenes/hub/welfare/DailyWelfareLayer.h"
 #include "scenes/hub/welfare/WelfareCell.h"
@@ -67,6 +69,30 @@ TEST_F(Welfare, TheDailyLayerClaimsEveryTouchAndSwallowsNone) {
     EXPECT_TRUE(daily->on_touch_began(touch));
     EXPECT_FALSE(daily->swallows_touches());
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Welfare, TheIdentityRewardReadsItsKindOnlyAsATextAndItsAmountOnlyAsANumber) {
+    const struct {
+        const char* reward;
+        bool flies;
+        int num;
+    } cases[] = {
+        {R"({"type": "diam", "num": 30})", true, 30},
+        {R"({"type": "diam", "num": "30"})", true, 0},
+        {R"({"type": 1, "num": 30})", false, 0},
+    };
+    watch(notify::kNeedGoldFly);
+    for (const auto& each : cases) {
+        scene->remove_children();
+        payloads.clear();
+        scene->add(IdentityPanel::create());
+        frames(1);
+        reply(327, fmt::format(R"({{"reward": {}}})", each.reward));
+        ASSERT_EQ(payloads.size(), each.flies ? 1u : 0u) << each.reward;
+        if (each.flies) {
+            EXPECT_EQ(payloads.back()["num"].as_int(), each.num) << each.reward;
+        }
+    }
 }
 
 }  // namespace

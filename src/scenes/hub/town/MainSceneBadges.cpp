@@ -5,6 +5,7 @@
 #include "core/DisplayManager.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
@@ -72,8 +73,8 @@ void MainScene::update_dailysignin() {
 }
 
 void MainScene::checkVersion() {
-    const Value& version = DataManager::Inst()->getLogin()->config()["ver"];
-    if (!version.as_bool() && version.as_int() == 0) return;
+    // Only a flag or a number tells of a newer version; a text of any kind is no notice.
+    if (!records::reply_flag(DataManager::Inst()->getLogin()->config()["ver"])) return;
     auto box = OVMessageBox::create_with_message("檢測到您當前不是最新版本!\n請前往應用商店更新~!", nullptr,
                                                  OV_AVATAR_TYPE::None, OV_BUTTON_TYPE::Notice, false);
     add_at(box, DisplayManager::Inst()->center(), OVMessageBox::kLowDepth);
