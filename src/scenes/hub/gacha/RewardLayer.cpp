@@ -4,6 +4,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Clip.h"
 #include "scenes/hub/prizes/Prizes.h"
 
@@ -120,8 +121,8 @@ void RewardLayer::on_exit() {
 void RewardLayer::drawOnce() {
     frame_ = add_at(Sprite::create("res/pic/gashapon/gashapon_kuang.png"), DisplayManager::Inst()->center(), 100);
     Sprite& frame = *frame_;
-    const std::string type = results_[0]["type"].as_string();
-    const int num = results_[0]["num"].as_int();
+    const std::string type = records::reply_text(results_[0]["type"]);
+    const int num = records::reply_int(results_[0]["num"]);
     const bool clothes = num >= kClothesFrom;
     if (clothes) prizes::remember_new_clothes(num);
     auto icon = Sprite::create(result_icon(type, num));
@@ -143,8 +144,8 @@ void RewardLayer::drawTen() {
     if (index_ > last) return;
     Sprite& frame = *frame_;
     const Value& result = results_[index_];
-    const std::string type = result["type"].as_string();
-    const int num = result["num"].as_int();
+    const std::string type = records::reply_text(result["type"]);
+    const int num = records::reply_int(result["num"]);
     current_is_clothes_ = num >= kClothesFrom;
     if (current_is_clothes_) {
         cancel(&RewardLayer::drawTen);

@@ -3,6 +3,7 @@
 #include "core/DisplayManager.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "net/NetManager.h"
 #include "scenes/hub/identity/IdentityChecks.h"
 
@@ -164,7 +165,8 @@ void IdentityPanel::onCommit() {
 
 void IdentityPanel::nc_commit_identity_327(const Value& reward) {
     prizes::end_wait();
-    prizes::fly(reward["type"].as_string(), reward["num"].as_int(), DisplayManager::Inst()->center());
+    prizes::fly(records::reply_text(reward["type"]), records::reply_int(reward["num"]),
+                DisplayManager::Inst()->center());
     do_exit();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "net/NetManager.h"
@@ -188,11 +189,12 @@ void MailPanel::on_mail_delete(std::uint64_t id) {
 void MailPanel::hanle_mail_oper(const Value& info) {
     prizes::quiet_wait();
     // The whole id: one cut to 32 bits would leave a mail of a large id in the list.
-    const auto id = static_cast<std::uint64_t>(info["id"].as_int64());
-    if (info["oper"].as_int() == static_cast<int>(MailAction::Take)) {
+    const std::uint64_t id = records::long_id(JsonValue(info["id"]));
+    const int oper = records::reply_int(info["oper"]);
+    if (oper == static_cast<int>(MailAction::Take)) {
         display_reward_take(id);
     } else {
-        mailbox().handle_mail_oper(id, info["oper"].as_int());
+        mailbox().handle_mail_oper(id, oper);
         table_->reload();
         prizes::end_wait();
         whether_mailbox_empty();

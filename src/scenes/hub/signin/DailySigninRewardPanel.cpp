@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
+#include "data/Records.h"
 #include "engine/Random.h"
 #include "net/NetManager.h"
 
@@ -120,8 +121,8 @@ void DailySigninRewardPanel::after_commit_daily_signin_323(const Value& reward) 
         box_menu_->remove();
         box_menu_ = nullptr;
     }
-    type_ = reward["type"].as_string();
-    amount_ = reward["num"].as_int();
+    type_ = records::reply_text(reward["type"]);
+    amount_ = records::reply_int(reward["num"]);
     opened_ = holder_->add(Sprite::create("pic/panel/dailysignin/ds_box_2.png"));
     opened_size_ = opened_->bounds().size();
     opened_->add_at(Sprite::create("pic/building/reward/light.png"), opened_size_.at(0.5f, 1.15f));
