@@ -124,5 +124,26 @@ TEST_F(Mailbox, TheListIsPulledPastItsEndsAndSpringsBack) {
     EXPECT_EQ(table->offset(), table->clamped(table->offset()));
 }
 
+// The reply names the mail by a number: a text holding it finds no mail to remove.
+TEST_F(Mailbox, TheReplyFindsItsMailOnlyByANumber) {
+    const struct {
+        const char* info;
+        bool removed;
+    } cases[] = {
+        {R"({"id": 3, "oper": 2})", true},
+        {R"({"id": "3", "oper": 2})", false},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        DataManager::Inst()->getMail()->init_with_json(*JsonValue::parse(
+            R"([{"id": 3, "sender": "小美", "title": "問候", "content": "你好", "attachment": {}}])"));
+        scene->add(MailPanel::create());
+        pass(1);
+        reply(701, fmt::format(R"({{"info": {}}})", c.info));
+        pass(1);
+        EXPECT_EQ(DataManager::Inst()->getMail()->mails().empty(), c.removed) << c.info;
+    }
+}
+
 }  // namespace
 }  // namespace vardel
