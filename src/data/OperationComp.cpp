@@ -17,7 +17,7 @@ constexpr int kHighestGroup = 1000;
 OutfitDictionary suit_of(const Value& clothes) {
     OutfitDictionary suit = outfit::bare();
     for (const Value& garment : clothes.items()) {
-        const int id = garment.as_int();
+        const int id = records::reply_int(garment);
         const Value& record = outfit::catalogue_record(id);
         if (record.is_null()) continue;
         if (const int part = outfit::part_of(id); part == outfit::kAccessoryPart) {

@@ -1,6 +1,7 @@
-// The gacha machine's carousel arrows.
+// The gacha machine's carousel arrows, and the fragment exchange's pages.
 #include "HubFixture.h"
 #include "core/SettingKeys.h"
+#include "scenes/hub/gacha/ExchangeLayer.h"
 #include "scenes/hub/gacha/GashaponLayer.h"
 #include "scenes/hub/gacha/RewardLayer.h"
 
@@ -17,6 +18,11 @@ protected:
                        "gashapon": {"piece": 0, "free_point": 600, "owned": []}})");
     }
     static bool looks_plain(const Button* arrow) { return arrow->normal_look()->is_visible(); }
+    static int count_pictures(const Node* node, const std::string& name) {
+        int count = node->shown_picture().ends_with(name) ? 1 : 0;
+        for (const auto& child : node->children()) count += count_pictures(child, name);
+        return count;
+    }
 };
 
 TEST_F(Gacha, ArrowsKeepTheirPictureWhileAPageTurns) {
@@ -63,6 +69,34 @@ TEST_F(Gacha, AResultReadsItsKindOnlyAsATextAndItsNumberOnlyAsANumber) {
         frames(1);
         EXPECT_NE(find_text(scene, each.caption), nullptr) << each.result;
         EXPECT_EQ(settings().get_string(setting::kSaveClothes), each.recorded) << each.result;
+    }
+}
+
+// A prize's id is a text holding the clothes id, its group and price numbers, as the template sends them: a prize of
+// another group type is on no page, a price of another type is 0 and an id of another type names no garment.
+TEST_F(Gacha, AnExchangePageReadsItsPrizesByTheTemplatesTypes) {
+    const struct {
+        const char* prize;
+        bool on_page, icon, price;
+    } cases[] = {
+        {R"({"id": "31011", "group": 1, "part": 3, "price": 35})", true, true, true},
+        {R"({"id": "31011", "group": "1", "part": 3, "price": 35})", false, false, false},
+        {R"({"id": "31011", "group": 1, "part": 3, "price": "35"})", true, true, false},
+        {R"({"id": 31011, "group": 1, "part": 3, "price": 35})", true, false, true},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        reply(306, fmt::format(R"({{"template": {{"11001": {{"id": "11001", "group": 1, "part": 1, "price": 10}},
+                                                  "31011": {}}},
+                                   "cost": {{"single_cost": 10, "ten_cost": 90}},
+                                   "gashapon": {{"piece": 0, "free_point": 600, "owned": []}}}})",
+                               c.prize));
+        auto* exchange = scene->add(ExchangeLayer::create());
+        frames(1);
+        EXPECT_TRUE(find_text(exchange, "1/1")) << c.prize;
+        EXPECT_EQ(count_pictures(exchange, "exchange_di.png"), c.on_page ? 2 : 1) << c.prize;
+        EXPECT_EQ(count_pictures(exchange, "icon31011.png"), c.icon ? 1 : 0) << c.prize;
+        EXPECT_EQ(find_text(exchange, "35碎片") != nullptr, c.price) << c.prize;
     }
 }
 

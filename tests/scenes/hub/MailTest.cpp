@@ -38,6 +38,55 @@ TEST_F(Mailbox, AMailShowsEveryLineOfItsContent) {
     EXPECT_EQ(text->lines().size(), whole->lines().size());
 }
 
+// A row is as tall as its bytes count for, unless the text's lines need more: they never reach down to the attachments,
+// their amounts or the buttons.
+TEST_F(Mailbox, AMailsTextEndsAboveItsAttachmentsAndButtons) {
+    const struct {
+        std::string content;
+        float height;  // the row's height by its bytes, where that is enough
+    } cases[] = {
+        {"見面禮,請笑納。", 232},
+        {"第一行\n第二行\n第三行", 276},
+        {"Dear manager, welcome to the company. Your office is on the third floor, next to the meeting room. Please "
+         "collect your badge from the front desk, meet the team at ten, and read the handbook before Friday. The "
+         "coins, "
+         "diamonds, fragments and energy below are a small gift from all of us to help you settle in. We all look "
+         "forward to working with you.",
+         0},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        const Value mail =
+            Value::dict({{"id", 3},
+                         {"sender", "小美"},
+                         {"title", "問候"},
+                         {"content", c.content},
+                         {"attachment", Value::dict({{"coin", 500}, {"diam", 30}, {"piece", 5}, {"energy", 10}})}});
+        DataManager::Inst()->getMail()->init_with_json(*JsonValue::parse(write_json(Value::array({mail}))));
+        auto* panel = scene->add(MailPanel::create());
+        pass(1);
+        const Node* title = find_text(panel, "問候");
+        const Node* text = find_text(panel, c.content);
+        ASSERT_TRUE(title && text) << c.content;
+        const Node& plate = *text->parent();
+        if (c.height > 0) {
+            EXPECT_EQ(plate.height(), c.height) << c.content;
+        }
+        float highest = 0;
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            if (&node == title || &node == text) return;
+            if (node.children().empty()) {
+                highest = std::max(highest, node.stage_bounds().top());
+            }
+            for (const auto& child : node.children()) collect(*child);
+        };
+        for (const auto& child : plate.children()) collect(*child);
+        // The icons stand 96 points above the row's foot.
+        EXPECT_GT(highest, plate.stage_bounds().y + 96) << c.content;
+        EXPECT_GE(text->stage_bounds().y, highest) << c.content;
+    }
+}
+
 TEST_F(Mailbox, AMailsTwoButtonsStandWithTheirGapBetweenThemAroundTheRowsMiddle) {
     DataManager::Inst()->getMail()->init_with_json(
         *JsonValue::parse(R"([{"id": 3, "sender": "小美", "title": "問候", "content": "你好", "attachment": {}}])"));
@@ -73,6 +122,27 @@ TEST_F(Mailbox, TheListIsPulledPastItsEndsAndSpringsBack) {
     stage().touch_ended(inside - Vec2{0, 150});
     pass(1);
     EXPECT_EQ(table->offset(), table->clamped(table->offset()));
+}
+
+// The reply names the mail by a number: a text holding it finds no mail to remove.
+TEST_F(Mailbox, TheReplyFindsItsMailOnlyByANumber) {
+    const struct {
+        const char* info;
+        bool removed;
+    } cases[] = {
+        {R"({"id": 3, "oper": 2})", true},
+        {R"({"id": "3", "oper": 2})", false},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        DataManager::Inst()->getMail()->init_with_json(*JsonValue::parse(
+            R"([{"id": 3, "sender": "小美", "title": "問候", "content": "你好", "attachment": {}}])"));
+        scene->add(MailPanel::create());
+        pass(1);
+        reply(701, fmt::format(R"({{"info": {}}})", c.info));
+        pass(1);
+        EXPECT_EQ(DataManager::Inst()->getMail()->mails().empty(), c.removed) << c.info;
+    }
 }
 
 }  // namespace

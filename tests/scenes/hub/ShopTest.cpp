@@ -1,9 +1,10 @@
-// The shop's payment routes and bridge, the month cards and the exchanges.
+// The shop's payment routes and bridge, the month cards, the exchanges and the recharge rewards.
 #include "HubFixture.h"
 #include "core/Notifications.h"
 #include "core/SettingKeys.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "scenes/hub/recharge/TotalRechargePanel.h"
 #include "scenes/hub/shop/CoinExchangePanel.h"
 #include "scenes/hub/shop/EnergyBuyPanel.h"
 #include "scenes/hub/shop/MonthCardLayer.h"
@@ -290,6 +291,45 @@ TEST_F(Shop, AnExchangeIsRefusedAtItsLimitAndOnAFullBar) {
         EXPECT_EQ(find_label(coins, "已達今日金幣兌換次數上限~") != nullptr, !c.coins_open);
         EXPECT_TRUE(find_label(coins, fmt::format("今日已兌換{}/5次", c.done)));
         EXPECT_EQ(find_label(coins, "使用10鑽石兌換1000金幣") != nullptr, c.coins_open);
+    }
+}
+
+const Node* find_picture(const Node* node, const std::string& name) {
+    if (node->shown_picture().ends_with(name)) return node;
+    for (const auto& child : node->children()) {
+        if (const Node* found = find_picture(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// A page's id and the claimed ids are texts, its goal and clothes numbers, as the replies send them: a value of another
+// type is no id, a goal of 0 or no garment.
+TEST_F(Shop, TheRechargeRewardsReadTheirPagesAndClaimsByTheRepliesTypes) {
+    const struct {
+        const char *page, *claimed;
+        bool recharge, claim_enabled, icon;
+    } cases[] = {
+        {R"({"id": "1", "goal": 100, "clothes": [31011]})", R"(["2"])", true, false, true},
+        {R"({"id": "1", "goal": 0, "clothes": [31011]})", R"(["1"])", false, false, true},
+        {R"({"id": "1", "goal": 0, "clothes": [31011]})", R"([1])", false, true, true},
+        {R"({"id": "1", "goal": "100", "clothes": [31011]})", R"([])", false, true, true},
+        {R"({"id": "1", "goal": 100, "clothes": ["31011"]})", R"([])", true, false, false},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        reply(304, fmt::format(R"({{"template": {{"1": {}}}, "pAchievement": {{"total": 50, "record": {}}}}})", c.page,
+                               c.claimed));
+        auto panel = TotalRechargePanel::create();
+        scene->add(panel);
+        frames(1);
+        const std::string label = std::string(c.page) + c.claimed;
+        EXPECT_EQ(find_picture(panel.get(), "chongzhi.png") != nullptr, c.recharge) << label;
+        if (!c.recharge) {
+            const Node* claim = find_picture(panel.get(), "lingqu.png");
+            ASSERT_NE(claim, nullptr) << label;
+            EXPECT_EQ(dynamic_cast<const Button*>(claim->parent())->is_enabled(), c.claim_enabled) << label;
+        }
+        EXPECT_EQ(find_picture(panel.get(), "icon31011.png") != nullptr, c.icon) << label;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/TableView.h"
 #include "net/ReplyDispatcher.h"
 #include "net/WSManager.h"
 #include "scenes/social/chat/ChatBar.h"
@@ -202,6 +203,58 @@ TEST_F(ChatWindow, TheListShowsTheNewestHundredAndHostileTextAsItIs) {
     frames(1);
     EXPECT_TRUE(find_text(list, hostile));
     EXPECT_TRUE(find_text(list, "%s%n:"));
+}
+
+// Offset (0, 0): the newest row rests on the window's foot, however few rows there are, when the list opens and when a
+// message comes in.
+TEST_F(ChatWindow, TheNewestRowRestsOnTheListsFootWhenItOpensAndWhenAMessageComes) {
+    for (const int messages : {1, 3, 20}) {
+        scene->remove_children();
+        DataManager::Inst()->getChat()->setItems({});
+        for (int i = 0; i < messages; ++i) receive("路人甲", "第" + std::to_string(i) + "句", 0);
+        auto* list = scene->add(ChatTableView::create());
+        frames(1);
+        const TableView& table = *list->table();
+        // The foot of the row that holds this message, in the window.
+        const auto foot_of = [&](int message) {
+            const Node* text = find_text(list, "第" + std::to_string(message) + "句");
+            return text ? table.to_local(text->parent()->parent()->to_stage(Vec2{})).y : -1;
+        };
+        EXPECT_FLOAT_EQ(foot_of(messages - 1), 0) << messages;
+        receive("路人乙", "第" + std::to_string(messages) + "句", 0);
+        frames(1);
+        EXPECT_FLOAT_EQ(foot_of(messages), 0) << messages;
+    }
+}
+
+// The close button shows the same picture, at the same size, while it is held; the send button grows as it is pressed.
+TEST_F(ChatWindow, TheCloseButtonKeepsItsSizeWhileHeld) {
+    auto* panel = open_panel(true);
+    frames(1);
+    const struct {
+        const char* picture;
+        float pressed_scale;
+    } cases[] = {{"qipao.png", 1}, {"send.png", 1.02f}};
+    for (const auto& c : cases) {
+        const Node* look = find_picture(panel, c.picture);
+        ASSERT_NE(look, nullptr) << c.picture;
+        const auto* button = dynamic_cast<const Button*>(look->parent());
+        ASSERT_NE(button, nullptr) << c.picture;
+        const Rect before = button->stage_bounds();
+        const Vec2 middle = button->to_stage(button->middle());
+        stage().touch_began(middle);
+        frames(1);
+        float widest = 0;
+        for (const auto& shown : button->children()) {
+            if (shown->is_visible()) {
+                widest = std::max(widest, shown->stage_bounds().width);
+                EXPECT_TRUE(shown->shown_picture().ends_with(c.picture)) << c.picture;
+            }
+        }
+        EXPECT_FLOAT_EQ(widest, before.width * c.pressed_scale) << c.picture;
+        stage().touch_cancelled();
+        frames(1);
+    }
 }
 
 TEST_F(ChatWindow, ABubbleIsTenPointsLargerThanItsTextWhichStandsElevenIn) {

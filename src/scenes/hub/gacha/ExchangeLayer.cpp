@@ -1,6 +1,7 @@
 #include "scenes/hub/gacha/ExchangeLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
@@ -67,13 +68,14 @@ void ExchangeLayer::formattingData() {
         Value page = Value::dict();
         for (const std::string& id : ids) {
             const Value& entry = prizes_by_id[id];
-            if (entry["group"].as_int() == group) page.set(page.size(), entry);
+            if (records::reply_int(entry["group"]) == group) page.set(page.size(), entry);
         }
         pages_.push_back(page);
     }
     for (const Value& page : pages_) {
         for (const auto& [key, entry] : page.entries()) {
-            log_info("<><><> group == {}, id == {}", entry["group"].as_int(), entry["id"].as_string());
+            log_info("<><><> group == {}, id == {}", records::reply_int(entry["group"]),
+                     records::reply_text(entry["id"]));
         }
     }
 }
@@ -84,8 +86,9 @@ void ExchangeLayer::creat_View() {
     if (static_cast<std::size_t>(page_) < pages_.size()) {
         int k = 0;
         for (const auto& [key, entry] : pages_[static_cast<std::size_t>(page_)].entries()) {
-            const int id = entry["id"].as_int();
-            const int price = entry["price"].as_int();
+            // The id is a text holding the clothes id, the price a number.
+            const int id = std::atoi(records::reply_text(entry["id"]).c_str());
+            const int price = records::reply_int(entry["price"]);
             auto* cell = panel.add(Sprite::create("res/pic/gashapon/exchange/exchange_di.png"), 10, k);
             if (const auto at = cell_position(k)) cell->set_position(panel.at(at->x, at->y));
             creat_Clothes(*cell, id);
@@ -107,9 +110,9 @@ void ExchangeLayer::creat_View() {
 
     auto& plate =
         *panel.add_at(Sprite::create("res/pic/gashapon/exchange/exchange_kuang.png"), panel.at(0.5f, 0.14f), 10);
-    plate.add_at(prizes::boxed(fmt::format("{}/{}", suits_.empty() ? 0 : page_ + 1, suits_.size()), 18,
-                               {plate.width() * 0.95f, 18}, kPageColor),
-                 plate.middle());
+    plate.add_at(
+        prizes::boxed(fmt::format("{}/{}", page_ + 1, suits_.size()), 18, {plate.width() * 0.95f, 18}, kPageColor),
+        plate.middle());
     auto& bar = *panel.add_at(Sprite::create("res/pic/gashapon/exchange/exchange_tiao.png"), panel.at(0.67f, 0.072f));
     bar.add_at(prizes::boxed(fmt::format("已有碎片數量: {}", machine().getPiece()), 25, {bar.width() * 0.9f, 25}),
                bar.middle());

@@ -1,11 +1,14 @@
 #include "scenes/hub/mail/MailPanel.h"
 
+#include <algorithm>
+
 #include "core/AppUtil.h"
 #include "core/AudioManager.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "net/NetManager.h"
@@ -17,6 +20,10 @@ constexpr const char* kOrderSender = "sys_order";
 constexpr Size kTableSize{542, 670};
 constexpr float kPlateWidth = 463;
 constexpr float kSeparatorY = 64;
+constexpr float kTextWidth = 379.66f;
+constexpr float kTextTop = 60;
+/// The top of the attachments' icons, their amounts and the buttons below them.
+constexpr float kAttachmentsTop = kSeparatorY + 32 + 20;
 constexpr int kRowTag = 1;
 constexpr int kFirstIconTag = 500;
 constexpr int kEmptyTag = 77;
@@ -29,6 +36,10 @@ MailComp& mailbox() {
 
 int text_rows(std::string_view content) {
     return AppUtil::countOfSubstr(content, "\n") + static_cast<int>(content.size()) / 48;
+}
+
+Ref<Label> content_label(const std::string& content) {
+    return Label::create(content, prizes::ui_font(22), kTextColor, {kTextWidth, 0}, HAlign::Left, VAlign::Top);
 }
 
 struct Attachment {
@@ -45,8 +56,10 @@ constexpr Attachment kAttachments[] = {
 
 }  // namespace
 
-float MailPanel::cell_height(std::string_view content) {
-    return static_cast<float>(text_rows(content) * 22 + 210);
+float MailPanel::cell_height(const std::string& content) {
+    const auto rows = static_cast<float>(text_rows(content) * 22 + 210);
+    // Taller when the text's lines would otherwise run down over the attachments and the buttons.
+    return std::max(rows, kTextTop + content_label(content)->height() + kAttachmentsTop);
 }
 
 MailPanel::MailPanel() {
@@ -85,8 +98,7 @@ void MailPanel::config_cell(Node& row, int index) {
 
     p.add_anchored(prizes::label(mail.title, 24, kTitleColor), anchor::kTop, {231.5f, h - 20});
     // No box height: one of (L + B / 48) x 22 drops the last lines of a mail whose text is mostly Latin.
-    auto text = Label::create(mail.content, prizes::ui_font(22), kTextColor, {379.66f, 0}, HAlign::Left, VAlign::Top);
-    p.add_anchored(text, anchor::kTop, {231.5f, h - 60});
+    p.add_anchored(content_label(mail.content), anchor::kTop, {231.5f, h - kTextTop});
     p.add_at(Sprite::create("res/pic/panel/mail/mail_line.png"), {231.5f, kSeparatorY});
 
     int shown = 0;
@@ -177,11 +189,12 @@ void MailPanel::on_mail_delete(std::uint64_t id) {
 void MailPanel::hanle_mail_oper(const Value& info) {
     prizes::quiet_wait();
     // The whole id: one cut to 32 bits would leave a mail of a large id in the list.
-    const auto id = static_cast<std::uint64_t>(info["id"].as_int64());
-    if (info["oper"].as_int() == static_cast<int>(MailAction::Take)) {
+    const std::uint64_t id = records::long_id(JsonValue(info["id"]));
+    const int oper = records::reply_int(info["oper"]);
+    if (oper == static_cast<int>(MailAction::Take)) {
         display_reward_take(id);
     } else {
-        mailbox().handle_mail_oper(id, info["oper"].as_int());
+        mailbox().handle_mail_oper(id, oper);
         table_->reload();
         prizes::end_wait();
         whether_mailbox_empty();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "core/Prelude.h"
 #include "engine/Sprite.h"
@@ -21,8 +21,9 @@ public:
 
     void show_from(Vec2 point);
     void remove();
-    /// The row height of a mail with this text: room for its lines and for its bytes at 48 a line.
-    static float cell_height(std::string_view content);
+    /// The row height of a mail with this text: room for its lines and for its bytes at 48 a line, and at least room
+    /// for the lines the text takes above the attachments.
+    static float cell_height(const std::string& content);
     float calcCellHeight(int index) const;
 
     void on_enter() override;

@@ -5,6 +5,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "net/NetManager.h"
 #include "ui/outfit/Shower.h"
 
@@ -55,7 +56,7 @@ void TotalRechargePanel::updatePanel() {
     for (int k = 0; k < clothes.size(); ++k) {
         const Vec2 at = slot_of(k);
         auto* slot = panel.add_at(Sprite::create("pic/panel/signin7/icon_bg.png"), panel.at(at.x, at.y));
-        auto icon = Sprite::create(DataManager::Inst()->clothes_icon_path_with_id(clothes[k].as_int()));
+        auto icon = Sprite::create(DataManager::Inst()->clothes_icon_path_with_id(records::reply_int(clothes[k])));
         icon->set_scale(0.6f);
         slot->add_at(icon, slot->at(0.5f, 0.45f));
     }
@@ -70,7 +71,7 @@ void TotalRechargePanel::updatePanel() {
     }
 
     auto* banner = panel.add_at(Sprite::create("pic/panel/totalRecharge/red_bg.png"), panel.at(0.3f, 0.08f));
-    const int goal = page["goal"].as_int();
+    const int goal = records::reply_int(page["goal"]);
     const int total = rewards().getPurchasedTotal();
     banner->add_at(prizes::label(fmt::format("累計儲值{}元 贈送限量版時裝", goal), 18), banner->at(0.5f, 0.65f));
     banner->add_at(prizes::label(fmt::format("當前已儲值: {}元", total), 18), banner->at(0.5f, 0.35f));
@@ -86,8 +87,7 @@ void TotalRechargePanel::updatePanel() {
             "pic/panel/totalRecharge/lingqu.png", [this] { btn_lingqu_callback(); }, TapSound::None,
             prizes::kButtonLook);
         claim->set_position(panel.at(0.8f, 0.08f));
-        // Mend: the claimed ids are texts; a number in their place claims no page.
-        claim->set_enabled(!rewards().has_taken_pAchievement(page["id"].as_string()));
+        claim->set_enabled(!rewards().has_taken_pAchievement(records::reply_text(page["id"])));
         claim_ = claim;
         prizes::menu_on(panel, {claim}, 0, kClaimTag);
     }
@@ -122,7 +122,7 @@ void TotalRechargePanel::btn_lingqu_callback() {
     AudioManager::Inst()->comfirm_effect();
     prizes::show_wait();
     NetManager::Inst()->take_purchase_achievement_305(
-        rewards().getPurchaseAchievementTemplate()[page_]["id"].as_string());
+        records::reply_text(rewards().getPurchaseAchievementTemplate()[page_]["id"]));
 }
 
 void TotalRechargePanel::reward_callback_305() {

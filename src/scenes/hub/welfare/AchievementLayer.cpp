@@ -4,6 +4,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "scenes/hub/prizes/Prizes.h"
 #include "scenes/hub/welfare/AchievementCell.h"
 
@@ -67,10 +68,10 @@ void AchievementLayer::on_exit() {
 void AchievementLayer::nc_take_achievement_reward_641(const Value& result) {
     prizes::end_wait();
     // The list on screen still has the order from before the reply, so the index finds the row.
-    const int index = achievements().fetchItemIndex(result["id"].as_int());
+    const int index = achievements().fetchItemIndex(records::reply_int(result["id"]));
     Node* cell = index >= 0 ? table_->cell(index) : nullptr;
     if (auto* row = cell ? cell->child<AchievementCell>(kRowTag) : nullptr) {
-        row->showRewardAction(result["type"].as_string(), result["num"].as_int());
+        row->showRewardAction(records::reply_text(result["type"]), records::reply_int(result["num"]));
         disappear_cell(*row);
     }
     post(notify::kNeedUpdateHongdian);

@@ -75,7 +75,9 @@ void ChatPanel::initChatPanel() {
     chat_bg_ = add_anchored(Sprite::create("res/pic/panel/chat/chat_bg.png"), {0, 0}, {0, 0.165f * display.H()});
     const Size bg = chat_bg_->size();
 
-    auto close = picture_button("res/pic/panel/chat/qipao.png", [this] { closeChatPanel(); });
+    // One picture for both states: the close button keeps its size when pressed.
+    auto close =
+        Button::create("res/pic/panel/chat/qipao.png", "res/pic/panel/chat/qipao.png", [this] { closeChatPanel(); });
     close->set_position({0.07f * bg.width, 30});
     chat_bg_->add(Menu::at_origin({close}));
 

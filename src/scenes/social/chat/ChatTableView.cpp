@@ -66,7 +66,13 @@ ChatTableView::ChatTableView() {
     table_->on_tap = [this](int row) { touched(row); };
     set_size(kTable);
     table_->reload();
-    table_->scroll_to_end();
+    show_newest();
+}
+
+void ChatTableView::show_newest() {
+    // Offset (0, 0) sets the last row on the window's foot, even when the rows fall short of the window's height.
+    table_->stop_scrolling();
+    table_->set_offset({});
 }
 
 void ChatTableView::on_enter() {
@@ -123,7 +129,7 @@ void ChatTableView::config_cell(Node& cell, int row) {
 
 void ChatTableView::insertMessage() {
     table_->reload();
-    table_->scroll_to_end();
+    show_newest();
     table_->set_touch_enabled(true);
 }
 

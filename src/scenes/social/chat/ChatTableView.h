@@ -34,6 +34,7 @@ public:
 
 private:
     float row_height(int row) const;
+    void show_newest();
     void touched(int row);
 
     TableView* table_;
