@@ -1,5 +1,6 @@
 #include "core/AppUtil.h"
 
+#include <fmt/core.h>
 #include <fmt/printf.h>
 
 #include <algorithm>
@@ -74,6 +75,15 @@ Animation AppUtil::animationWithPics(std::string_view pattern, int last, int fir
         frame.size = frame.rect.size();
     }
     return animation;
+}
+
+Animation AppUtil::bird_flap(float delay) {
+    Animation flap{.delay = delay, .restores = true};
+    for (int i = 1; i <= 5; ++i)
+        flap.frames.push_back(pictures().picture(fmt::format("res/pic/mainScene/bird_{}.png", i)));
+    // Forward, then the same frames reversed.
+    for (int i = 4; i >= 0; --i) flap.frames.push_back(flap.frames[i]);
+    return flap;
 }
 
 Action AppUtil::action_expand_fade_out(float duration, float delay, float scale) {

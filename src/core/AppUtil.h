@@ -47,6 +47,9 @@ public:
     /// its "%d" or "%02d".
     static Animation animationWithFrame(std::string_view pattern, int last, int first, float delay);
     static Animation animationWithPics(std::string_view pattern, int last, int first, float delay);
+    /// A sky bird's flap, "res/pic/mainScene/bird_1.png" to "bird_5.png" and back again: the wings rest on the last
+    /// picture for two frames' time, and the bird shows its first picture again at the end.
+    static Animation bird_flap(float delay);
     /// Grows from full size to `scale` while it fades, then waits.
     static Action action_expand_fade_out(float duration, float delay, float scale);
     static std::shared_ptr<Texture> saveScreenAsRenderTexture();

@@ -20,6 +20,13 @@ struct Timer {
     /// Time towards the next firing: what passed since the last one, less the part of it that was late.
     double elapsed = 0;
     double since_fired = 0;
+    /// Set within a frame whose timers have not run yet: it starts counting at the next frame.
+    bool fresh = false;
+};
+
+/// Whether the stage is within a frame whose timers have not run yet.
+struct TimerFrame {
+    bool open = false;
 };
 
 struct Observer {
@@ -67,8 +74,12 @@ std::shared_ptr<Owner*> Owner::lifetime() const {
 void Owner::add_timer(std::string key, float interval, bool repeats, std::function<void(float)> callback) {
     if (is_pending(key)) return;
     has_timers_ = true;
-    lasting<Timers>().push_back(
-        std::make_shared<Timer>(Timer{this, std::move(key), interval, repeats, std::move(callback)}));
+    lasting<Timers>().push_back(std::make_shared<Timer>(Timer{.owner = this,
+                                                              .key = std::move(key),
+                                                              .interval = interval,
+                                                              .repeats = repeats,
+                                                              .callback = std::move(callback),
+                                                              .fresh = lasting<TimerFrame>().open}));
 }
 
 void Owner::cancel(std::string_view name) {
@@ -86,11 +97,16 @@ bool Owner::is_pending(std::string_view name) const {
     return has_timers_ && find_timer(this, name);
 }
 
+void open_timer_frame() {
+    lasting<TimerFrame>().open = true;
+}
+
 void run_timers(float dt) {
     // Keeps sixty sixtieths from falling a rounding error short of a second.
     constexpr double kSlack = 1e-4;
     for (const auto& timer : Timers(lasting<Timers>())) {
-        if (!timer->owner || !timer->owner->is_alive() || !timer->owner->is_ticking()) continue;
+        // A timer set from an action or a delivery of this frame would otherwise fire a frame early.
+        if (timer->fresh || !timer->owner || !timer->owner->is_alive() || !timer->owner->is_ticking()) continue;
         timer->elapsed += dt;
         timer->since_fired += dt;
         if (timer->elapsed + kSlack < timer->interval) continue;
@@ -101,6 +117,8 @@ void run_timers(float dt) {
         if (timer->elapsed >= timer->interval) timer->elapsed = 0;
         timer->callback(static_cast<float>(std::exchange(timer->since_fired, 0)));
     }
+    for (const auto& timer : lasting<Timers>()) timer->fresh = false;
+    lasting<TimerFrame>().open = false;
 }
 
 void Owner::add_observer(std::string_view name, std::function<void(const Value&)> callback) {

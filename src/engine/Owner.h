@@ -116,6 +116,8 @@ private:
     bool has_observers_ = false;
 };
 
+/// Begins a frame: a timer set from now until `run_timers` starts counting at the next frame. The stage calls this.
+void open_timer_frame();
 /// Advances every timer by one frame. The stage calls this.
 void run_timers(float dt);
 

@@ -168,6 +168,7 @@ void Stage::change_scene() {
 void Stage::tick(float dt) {
     State& s = *state_;
     if (s.paused) return;
+    open_timer_frame();
     s.fade_left = std::max(0.f, s.fade_left - dt);
     if (s.fade_left <= s.fade_length / 2) s.fading_out = nullptr;
     if (s.next) change_scene();

@@ -159,6 +159,30 @@ TEST_F(Timers, KeepWhatAFiringCameLateBySoThatIntervalsAverageOut) {
     EXPECT_NEAR(gaps[1], 7 / 60.f, 1e-5) << "the time since the last firing, not since the last due time";
 }
 
+TEST_F(Timers, CountFromTheFrameAfterTheOneInWhichTheyWereSet) {
+    // 0.1 s is six frames at 60 fps.
+    const Weak<Node> node = scene->add(Node::create());
+    const auto set = [&] { node->later(0.1f, note("fired")); };
+    // Set between two frames, as a touch sets one, it counts from the next frame.
+    set();
+    frames(5);
+    EXPECT_EQ(noted(), "");
+    frames(1);
+    EXPECT_EQ(noted(), "fired");
+    // Set within a frame, that frame had already passed.
+    for (const std::string from : {"action", "delivery"}) {
+        if (from == "action") {
+            node->run(act::call(set));
+        } else {
+            stage().deliver(set);
+        }
+        frames(6);
+        EXPECT_EQ(noted(), "") << from;
+        frames(1);
+        EXPECT_EQ(noted(), "fired") << from;
+    }
+}
+
 TEST_F(Timers, WaitWithActionsUntilTheNodeEnters) {
     const auto node = Node::create();
     node->later(0.1f, note("timer"));

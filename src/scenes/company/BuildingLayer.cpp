@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/AppUtil.h"
 #include "core/AudioManager.h"
 #include "core/ConfigManager.h"
 #include "core/JNIController.h"
@@ -78,14 +79,11 @@ void BuildingLayer::addAction() {
     const float cw = first->width(), ch = first->height();
     cloud1 = add_at(first, {0.5f * W(), H() - ch / 2 + 50}, 0);
     cloud2 = add_at(Sprite::create("res/pic/mainScene/cloud.png"), {0.5f * W() + cw, H() - ch / 2 + 50}, 0);
-    std::vector<Frame> frames;
-    for (int i = 1; i <= 5; ++i) frames.push_back(pictures().picture(fmt::format("res/pic/mainScene/bird_{}.png", i)));
-    for (int i = 4; i >= 1; --i) frames.push_back(frames[i - 1]);
     for (int i = 0; i < 4; ++i) {
         const BirdSpec& spec = kBirds[i];
         auto bird = Sprite::create("res/pic/mainScene/bird_1.png");
         bird->set_scale(spec.scale);
-        bird->run(act::forever(act::animate({.frames = frames, .delay = spec.frame_seconds, .restores = true})));
+        bird->run(act::forever(act::animate(AppUtil::bird_flap(spec.frame_seconds))));
         birds[i] = add_at(bird, {spec.x * W(), spec.y * H()}, 0);
     }
 }

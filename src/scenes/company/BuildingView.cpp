@@ -51,8 +51,6 @@ void BuildingView::on_enter() {
                        .build = [this](Node& cell, int shown) { build_row(cell, visual(shown)); }};
     auto table = UnreusedTableView::create(std::move(source), {kTableWidth, height});
     table->setEageBounched(false);
-    // A touch on a floor is the table's alone: the building picture under the panel must not take it as a tap.
-    table->set_swallows_touches(true);
     table->on_tap = [this](int shown) { touch_row(visual(shown)); };
     table->set_position({(W() - kRowWidth) / 2, 0.075f * H()});
     table_view = add(table, 1);
@@ -148,7 +146,8 @@ void BuildingView::touch_row(int index) {
 
 bool BuildingView::on_touch_began(const Touch& touch) {
     if (Scene* running = scene()) SpecialManager::Inst()->showSpotAt(running, touch.location, 100);
-    if (table_view && table_view->contains(touch.location)) return false;
+    // Claimed, and so swallowed, so that the building under the panel does not take a touch on a floor as a tap.
+    if (table_view && table_view->contains(touch.location)) return true;
     go_back();
     return true;
 }

@@ -77,16 +77,17 @@ FloorCell::FloorCell(FloorCellType type, int phase, int index) : type_(type) {
     const std::string floor = floor_picture(type, phase);
     if (floor.empty()) return;
     floor_sprite = add_at(Sprite::create(picture(floor)), kFloorCentre);
+    std::vector<Ref<Sprite>> figures;
     for (const std::string& name : figures_of(type, phase, index)) {
         auto role = Sprite::create(picture(name));
         role->set_anchor({0.5f, 0});
         role->set_scale(0.25f);
         role->set_position({kLeftStart, 6});
         roles.push_back(role.get());
-        floor_sprite->add(role);
+        figures.push_back(role);
     }
     if (type == FloorCellType::Reception) update_coffers();
-    start();
+    start(std::move(figures));
 }
 
 void FloorCell::on_enter() {
@@ -100,20 +101,21 @@ void FloorCell::on_exit() {
     Node::on_exit();
 }
 
-void FloorCell::start() {
-    std::vector<Weak<Sprite>> order = roles;
-    for (int last = static_cast<int>(order.size()) - 1; last > 0; --last)
-        std::swap(order[last], order[random_below(last + 1)]);
-    for (const Weak<Sprite>& role : order) {
-        if (!role) continue;
-        const float seconds = 10 + random_signed() * 1.2f;
+void FloorCell::start(std::vector<Ref<Sprite>> figures) {
+    for (int last = static_cast<int>(figures.size()) - 1; last > 0; --last)
+        std::swap(figures[last], figures[random_below(last + 1)]);
+    for (const Ref<Sprite>& role : figures) {
+        floor_sprite->add(role);
+        // One draw sets both how long the figure's walk lasts and how far from its end it starts.
+        const float u = random_signed();
+        const float seconds = 10 + u * 1.2f;
         auto right = [seconds] { return act::jump_by(seconds, {kWalk, 0}, 20, 10); };
         auto left = [seconds] { return act::jump_by(seconds, {-kWalk, 0}, 20, 10); };
         if (random_unit() > 0.5f) {
-            role->set_position({kLeftStart + random_signed() * 30, 6});
+            role->set_position({kLeftStart + u * 30, 6});
             role->run(act::forever(act::sequence({right(), act::flip_x(true), left(), act::flip_x(false)})));
         } else {
-            role->set_position({kRightStart + random_signed() * 30, 6});
+            role->set_position({kRightStart + u * 30, 6});
             role->run(act::forever(act::sequence({act::flip_x(true), left(), act::flip_x(false), right()})));
         }
     }

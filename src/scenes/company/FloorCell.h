@@ -35,7 +35,8 @@ public:
     static std::vector<int> office_staff(int index, int phase);
 
 private:
-    void start();
+    /// Adds the figures to the floor in random order and sets them walking.
+    void start(std::vector<Ref<Sprite>> figures);
     void show_stars(Vec2 point);
     void _show_coin_collected();
     static void start_coin_idle(Sprite& coin);

@@ -333,7 +333,6 @@ void TaskStoryScene::message_box_did_selected_button(OVMessageBox* box, OV_BUTTO
 }
 
 void TaskStoryScene::backCallBack() {
-    if (leaving) return;
     leaving = true;
     AudioManager::Inst()->goback_effect();
     store().onEvent("点击事件", "日常对话界面", "点击退出");

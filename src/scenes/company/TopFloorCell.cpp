@@ -53,7 +53,7 @@ void TopFloorCell::on_enter() {
 }
 
 bool TopFloorCell::on_touch_began(const Touch& touch) {
-    if (Rect({}, size()).contains(to_local(touch.location))) touch_at(touch.location);
+    touch_at(touch.location);
     return false;
 }
 
@@ -75,7 +75,6 @@ void TopFloorCell::update_boxes() {
     Boxes.clear();
     claimable.clear();
     box_bar->remove_children();
-    progress_timer->remove_children();
     const CoffersComp& coffers = *DataManager::Inst()->getCoffers();
     const Value goals = coffers.phase_goals(phase);
     const float w = box_bar->width(), h = box_bar->height();

@@ -72,7 +72,7 @@ void UpgradeLayer::creat_view1() {
     auto window = ClipRect::create({0, 0, load->width(), load->height()});
     window->set_size(load->size());
     crane_load = window->add_anchored(load, {0, 0}, {0, 0});
-    crane->add_at(window, crane->at(0.326f, 0.655f));
+    crane->add_anchored(window, {0.5f, 0.5f}, crane->at(0.326f, 0.655f));
     crane_load->run(
         act::forever(act::sequence({act::move_to(1.8f, {0, 255.6f}), act::delay(0.4f), act::move_to(1.8f, {0, 0})})));
 

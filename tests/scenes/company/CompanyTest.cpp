@@ -16,6 +16,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "engine/Clip.h"
 #include "engine/Files.h"
 #include "engine/Host.h"
 #include "engine/Stage.h"
@@ -29,6 +30,7 @@
 #include "scenes/company/TaskStoryScene.h"
 #include "scenes/company/TaskTableView.h"
 #include "scenes/company/TopFloorCell.h"
+#include "scenes/company/UpgradeLayer.h"
 #include "ui/common/RewardPanel.h"
 #include "ui/common/SpecialManager.h"
 #include "ui/common/UiFixture.h"
@@ -107,9 +109,38 @@ protected:
         return cell && cell->child<Node>(row) ? cell->child<Node>(row)->shown_picture() : "";
     }
 
+    /// A signed-in player of the first phase with 9 stars, whose one goal of 3 stars waits to be taken.
+    static void one_goal_waiting() {
+        DataManager* store = DataManager::Inst();
+        store->apply_login(*JsonValue::parse(R"({"sid": "me", "skey": "key", "addr": "http://127.0.0.1:1/game"})"));
+        store->getPlayer()->phase = 1;
+        store->getPlayer()->rating = Value::dict({{"1", 9}});
+        store->getCoffers()->init_company_template(JsonValue(Value::dict(
+            {{"1",
+              Value::dict({{"phase", 1}, {"id", "7"}, {"goal", 3}, {"reward_type", "coin"}, {"reward_value", 50}})}})));
+        store->getCoffers()->replace_user_data(JsonValue(Value::dict({{"profit", 0}, {"top", 100}})));
+    }
+
     std::shared_ptr<KeptHttp> http = std::make_shared<KeptHttp>();
     Ref<TaskTableView> list;
 };
+
+/// How many visible nodes in the tree of `node` show the picture.
+int count_shown(const Node& node, std::string_view ending) {
+    if (!node.is_visible()) return 0;
+    int count = node.shown_picture().ends_with(ending) ? 1 : 0;
+    for (const auto& child : node.children()) count += count_shown(*child, ending);
+    return count;
+}
+
+template <class T>
+T* find_node(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    for (const auto& child : node.children()) {
+        if (T* found = find_node<T>(*child)) return found;
+    }
+    return nullptr;
+}
 
 TEST(CompanyText, CountsCharactersAsTheTypewritersDo) {
     struct Case {
@@ -348,6 +379,78 @@ TEST_F(Company, TheRewardReplysAmountIsReadOnlyAsANumber) {
     }
 }
 
+// A pack reaches below the roof's row, over the manager's floor; the roof takes every touch, so that part claims it
+// as well. A claim draws the packs again and adds a marker to the bar, which keeps the one it had.
+TEST_F(Company, TheRoofClaimsAPackWhereverItIsTouchedAndAddsAMarker) {
+    one_goal_waiting();
+    auto scene = Scene::create();
+    auto* view = scene->add(BuildingView::create(1));
+    stage().replace_scene(scene);
+    frames(2);
+    TopFloorCell* roof = view->roof();
+    ASSERT_TRUE(roof && roof->getBoxes().size() == 1);
+    const Rect pack = roof->getBoxes()[0]->stage_bounds();
+    const Rect row = roof->stage_bounds();
+    ASSERT_LT(pack.y, row.y) << "the pack reaches below its row";
+    tap({pack.x + pack.width / 2, (pack.y + row.y) / 2});
+    EXPECT_EQ(std::ranges::count(http->sent, 205), 1);
+
+    EXPECT_EQ(count_shown(*roof, "progress/star.png"), 1);
+    post(reply_name(205), Value::dict({{"type", "coin"}, {"num", 50}}));
+    EXPECT_EQ(count_shown(*roof, "progress/star.png"), 2);
+    EXPECT_EQ(roof->getBoxes().size(), 1u) << "the packs are drawn afresh";
+}
+
+// A touch on a floor shows the touch spot, and the building under the panel, which shows a spot of its own on every
+// touch and would open the building again, hears nothing of it.
+TEST_F(Company, ATouchOnAFloorShowsTheSpotAndGoesNoFurther) {
+    one_goal_waiting();
+    DataManager::Inst()->getPlayer()->rating = Value::dict({{"1", 0}});
+    auto scene = Scene::create();
+    scene->add(BuildingLayer::create(1, false));
+    auto* view = scene->add(BuildingView::create(1));
+    stage().replace_scene(scene);
+    frames(30);
+    http->sent.clear();
+    ASSERT_EQ(spots(), 0);
+    FloorCell* office = view->floor(1);
+    ASSERT_NE(office, nullptr);
+    const Rect floor = office->stage_bounds();
+    tap({floor.x + floor.width / 2, floor.y + floor.height / 2});
+    EXPECT_EQ(spots(), 1);
+    frames(30);
+    EXPECT_EQ(std::ranges::count(http->sent, 200), 0);
+}
+
+// Each figure draws once for both its walk's length and its start's distance from the end it starts at, and the
+// figures of a floor stand on it in a random order.
+TEST_F(Company, AFiguresWalkAndStartShareOneDrawAndTheFiguresComeInRandomOrder) {
+    std::vector<std::string> fronts;
+    for (int built = 0; built < 12; ++built) {
+        auto floor = FloorCell::create(FloorCellType::Office, 9, 5);
+        Node* picture = floor->children().front();
+        std::vector<Vec2> starts;
+        for (const auto& role : picture->children()) starts.push_back(role->position());
+        ASSERT_EQ(starts.size(), 3u);
+        fronts.push_back(picture->children().back()->shown_picture());
+        auto scene = Scene::create();
+        scene->add(floor);
+        stage().replace_scene(scene);
+        frames(1);
+        std::vector<float> before;
+        for (const auto& role : picture->children()) before.push_back(role->x());
+        frames(60);
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const float moved = picture->children()[i]->x() - before[i];
+            const float walk = 279 / std::abs(moved);
+            const float from_end = moved > 0 ? starts[i].x - 167.4f : starts[i].x - 390.6f;
+            EXPECT_NEAR(from_end / 30, (walk - 10) / 1.2f, 2e-3f) << built << " " << i;
+        }
+    }
+    std::ranges::sort(fronts);
+    EXPECT_GT(std::ranges::unique(fronts).begin() - fronts.begin(), 1) << "always the same figure in front";
+}
+
 TEST_F(Company, ACoinIsPickedUpOnce) {
     auto floor = FloorCell::create(FloorCellType::Office, 1, 1);
     auto scene = Scene::create();
@@ -469,6 +572,85 @@ TEST_F(Company, BackAfterATapOnATypedLineStillShowsTheWholeLine) {
     dialogue.backCallBack();
     frames(12);
     EXPECT_EQ(dialogue.shown_text(), line);
+}
+
+// The back key's first press leaves, the second is the one that the count lets pass, and the third leaves again,
+// with its sound, while the first one's way out still runs.
+TEST_F(Company, TheThirdBackPressOfTheDialogueLeavesAgain) {
+    struct NotingAudio : Audio {
+        void play_effect(const std::string& file) override {
+            if (file.ends_with("audio_button_back.wav")) ++backs;
+        }
+        int backs = 0;
+    };
+    auto audio = std::make_shared<NotingAudio>();
+    host().audio = audio;
+    typing_first_task();
+    for (int press = 0; press < 3; ++press) stage().press_back();
+    host().audio = std::make_shared<Audio>();
+    EXPECT_EQ(audio->backs, 2);
+    frames(60);
+    EXPECT_NE(find_node<TaskScene>(*stage().running_scene()), nullptr);
+}
+
+// The crane's load rises out of a window whose middle is at its mark on the crane.
+TEST_F(Company, TheCraneLoadsWindowStandsByItsMiddle) {
+    auto overlay = UpgradeLayer::create_with_index(1);
+    Sprite* crane = nullptr;
+    std::function<void(Node&)> look = [&](Node& node) {
+        if (node.shown_picture().ends_with("upgrade_diaoche1.png")) crane = dynamic_cast<Sprite*>(&node);
+        for (const auto& child : node.children()) look(*child);
+    };
+    look(*overlay);
+    ASSERT_NE(crane, nullptr);
+    const ClipRect* window = find_node<ClipRect>(*crane);
+    ASSERT_NE(window, nullptr);
+    const Rect box = window->bounds();
+    const Vec2 mark = crane->at(0.326f, 0.655f);
+    EXPECT_NEAR(box.x + box.width / 2, mark.x, 1e-3f);
+    EXPECT_NEAR(box.y + box.height / 2, mark.y, 1e-3f);
+}
+
+// The flower rises in three pictures and rests 0.3 s: one second, sixty frames, a round.
+TEST_F(Company, TheCelebrationsFlowerComesRoundEverySecond) {
+    auto scene = Scene::create();
+    scene->add(UpgradeLayer::create_with_index(2));
+    stage().replace_scene(scene);
+    std::vector<int> rounds;
+    bool shown = false;
+    // Counted in frames run: the first flower is there before the first frame.
+    for (int frame = 0; frame <= 400; ++frame) {
+        const bool now = count_shown(*scene, "upgrade_hua1.png") > 0;
+        if (now && !shown) rounds.push_back(frame);
+        shown = now;
+        frames(1);
+    }
+    ASSERT_GE(rounds.size(), 5u);
+    for (std::size_t i = 1; i < rounds.size(); ++i) EXPECT_EQ(rounds[i] - rounds[i - 1], 60) << i;
+}
+
+// The building's birds flap to the fifth picture and back, as the town's do: the wings rest on it for two frames' time
+// of the ten, as long as on the third, which they pass on the way up and again on the way down.
+TEST_F(Company, TheBuildingsBirdsRestOnTheirLastPictureForTwoFrames) {
+    auto scene = Scene::create();
+    scene->add(BuildingLayer::create(1, false));
+    stage().replace_scene(scene);
+    frames(1);
+    Node* bird = nullptr;
+    for (const auto& child : scene->children().front()->children()) {
+        if (!bird && child->shown_picture().ends_with("bird_1.png")) bird = child.get();
+    }
+    ASSERT_NE(bird, nullptr);
+    // The first bird takes 0.22 s a picture, 2.2 s a flap: over five flaps each of the two pictures shows for 132
+    // frames, give or take the frames that a change of picture falls between.
+    int third = 0, last = 0;
+    for (int frame = 0; frame < 132 * 5; ++frame) {
+        frames(1);
+        if (bird->shown_picture().ends_with("bird_3.png")) ++third;
+        if (bird->shown_picture().ends_with("bird_5.png")) ++last;
+    }
+    EXPECT_NEAR(last, third, 10);
+    EXPECT_NEAR(last, 132, 10);
 }
 
 TEST_F(Company, ATaskWithoutLinesReturnsToTheHub) {

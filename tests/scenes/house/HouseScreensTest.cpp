@@ -449,6 +449,47 @@ TEST_F(HouseScreens, TheResultPanelClosesOutsideOnlyOnceItsBarHasFilled) {
     Loading2::Inst()->remove();
 }
 
+// The bar fills to 100 × r per cent in a second, shown no further than full: a score twice the record fills it in
+// half a second.
+TEST_F(HouseScreens, TheResultBarFillsAtTheRateOfTheScoreAgainstTheRecord) {
+    const struct {
+        int score;
+        float seconds, percent;
+    } cases[] = {{100, 0.5f, 25}, {100, 1, 50}, {400, 0.25f, 50}, {400, 0.5f, 100}, {400, 1, 100}};
+    for (const auto& c : cases) {
+        scene->remove_children();
+        auto panel =
+            GameCheckoutPanel::createWithScore("3", c.score, 10, Value::dict({{"name", "甲"}, {"score", 200}}));
+        scene->add(panel);
+        std::function<ProgressBar*(Node&)> bar_of = [&](Node& node) -> ProgressBar* {
+            if (auto* bar = dynamic_cast<ProgressBar*>(&node)) return bar;
+            for (const auto& child : node.children()) {
+                if (ProgressBar* bar = bar_of(*child)) return bar;
+            }
+            return nullptr;
+        };
+        ProgressBar* bar = bar_of(*panel);
+        ASSERT_NE(bar, nullptr);
+        frames(static_cast<int>(c.seconds * 60));
+        EXPECT_NEAR(bar->percent(), c.percent, 0.5f) << c.score << " after " << c.seconds << " s";
+    }
+}
+
+// The list opens on a reply, within a frame; its back key counts 0.8 s from the frame after.
+TEST_F(HouseScreens, TheMysteryListOpenedByAReplyArmsItsBackKeyAfterFortyEightFrames) {
+    stage().deliver([this] { MysteryLayer::show(scene.get()); });
+    frames(1);
+    Node* list = nullptr;
+    for (const auto& child : scene->children()) {
+        if (dynamic_cast<MysteryLayer*>(child.get())) list = child.get();
+    }
+    ASSERT_NE(list, nullptr);
+    frames(47);
+    EXPECT_FALSE(list->is_back_armed());
+    frames(1);
+    EXPECT_TRUE(list->is_back_armed());
+}
+
 TEST_F(HouseScreens, TheResultPanelShowsTheRecordHoldersNameOnlyAsText) {
     for (const Value& name : {Value("甲"), Value(7)}) {
         auto panel = GameCheckoutPanel::createWithScore("3", 20, 10, Value::dict({{"name", name}, {"score", 40}}));

@@ -113,7 +113,8 @@ bool GameCheckoutPanel::initWithScore(const std::string&, int score, int best, c
     }
     sprite->add_at(Sprite::create(picture("bar_covering.png")), frame_at);
 
-    shown_bar->run(act::progress_from_to(kBarTime, 0, std::min(100.0f, 100 * r)));
+    // The bar shows no more than full, and a score past the record fills it sooner.
+    shown_bar->run(act::progress_from_to(kBarTime, 0, 100 * r));
     light->run(act::sequence(
         {act::move_by(kBarTime, {r * bw, 0}), act::delay(1.0f), act::call([this] { on_anim_finish(); })}));
     return true;

@@ -1,6 +1,7 @@
 // The town's layers, buildings, decorations and side menu.
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/Components.h"
@@ -43,22 +44,6 @@ constexpr BirdFlight kBirds[] = {
     {{0.9, 0.77}, 0.3f, 0.22f}, {{0.4, 0.71}, 0.2f, 0.18f}, {{0.75, 0.75}, 0.4f, 0.19f}, {{0.85, 0.8}, 0.3f, 0.21f},
     {{0.45, 0.77}, 0.4f, 0.1f}, {{-1, 0.73}, 0.2f, 0.1f},   {{0.3, 0.76}, 0.3f, 0.1f},
 };
-
-Animation frames(const char* format, int first, int last, float delay) {
-    Animation animation;
-    animation.delay = delay;
-    animation.restores = true;
-    for (int i = first; i <= last; ++i)
-        animation.frames.push_back(pictures().picture(fmt::format(fmt::runtime(format), i)));
-    return animation;
-}
-
-Animation bird_flap(float delay) {
-    Animation flap = frames("res/pic/mainScene/bird_{}.png", 1, 5, delay);
-    // Forward, then the same frames reversed, so the wings rest on the last one for two frames' time.
-    for (int i = 4; i >= 0; --i) flap.frames.push_back(flap.frames[i]);
-    return flap;
-}
 
 }  // namespace
 
@@ -249,7 +234,7 @@ void MainScene::creat_decorations() {
         const BirdFlight& flight = kBirds[i];
         auto bird = Sprite::create(pic("bird_1.png"));
         bird->set_scale(flight.scale);
-        bird->run(act::forever(act::animate(bird_flap(flight.frame_seconds))));
+        bird->run(act::forever(act::animate(AppUtil::bird_flap(flight.frame_seconds))));
         const Vec2 at = flight.fraction.x < 0 ? Vec2(far->width() + 100, flight.fraction.y * far->height())
                                               : far->at(flight.fraction.x, flight.fraction.y);
         birds_[i] = far->add_at(bird, at);
