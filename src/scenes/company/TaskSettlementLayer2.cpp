@@ -259,8 +259,7 @@ void TaskSettlementLayer2::creatXingXing() {
 }
 
 void TaskSettlementLayer2::openLogic() {
-    // A garment's panel that is still open keeps the taps off until it closes.
-    if (!awaiting_panel) touchActive = true;
+    touchActive = true;
     after(0.1f, &TaskSettlementLayer2::logic);
 }
 
@@ -314,13 +313,10 @@ void TaskSettlementLayer2::nextAnimation2() {
         touchActive = true;
         return;
     }
-    awaiting_panel = true;
     RewardPanel::show(stage().running_scene(), "clothes", clothesId);
 }
 
 void TaskSettlementLayer2::nc_rewardpanel_exit() {
-    if (!awaiting_panel) return;
-    awaiting_panel = false;
     touchActive = true;
 }
 

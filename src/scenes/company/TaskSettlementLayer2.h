@@ -83,7 +83,6 @@ private:
     bool typingDone = false;
     bool claimed = false;
     bool leaving = false;
-    bool awaiting_panel = false;
     int typedCount = 0;
     int contentLength = 0;
     std::array<int, 4> subScores{};
