@@ -249,6 +249,7 @@ void RankListView::showUpdateDays() {
 void RankListView::showSwitchTip() {
     if (ConfigManager::Inst()->pkSwitchTipCount() < 1) return;
     Animation ring = AppUtil::animationWithPics("res/pic/guide/quan/guide_quan%d.png", 13, 9, 0.2f);
+    for (Frame& frame : ring.frames) frame = corner_piece(frame, {129, 129});
     pictures().store_animation(kRingAnimation, ring);
     auto circle = Sprite::create("res/pic/guide/quan/guide_quan1.png");
     circle->run(act::forever(act::animate(pictures().animation(kRingAnimation))));

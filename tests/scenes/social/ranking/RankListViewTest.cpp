@@ -4,6 +4,7 @@
 
 #include "core/Json.h"
 #include "core/Notifications.h"
+#include "core/SettingKeys.h"
 #include "data/CompetitionComp.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
@@ -154,6 +155,16 @@ TEST_F(Rankings, TheScreenTakesThePostedEntryAndNothingFromNone) {
     post(notify::kNeedChangeCompetition, Value());
     EXPECT_EQ(social.getSelectedRankerId(), "q");
     EXPECT_EQ(screen->view()->picked().id, "a");
+}
+
+TEST_F(Rankings, TheSwitchTipsRingFramesAreTheCornersOfTheirPictures) {
+    settings().set(setting::kPkTip, 1);
+    ResourceOverlay overlay;
+    overlay.copy("pic/qingjingScene/head/1005_1.png", "pic/guide/quan/guide_quan9.png");
+    open();
+    const Animation ring = pictures().animation("rl_switch_ring");
+    ASSERT_EQ(ring.frames.size(), 5u);
+    for (const Frame& frame : ring.frames) EXPECT_EQ(frame.rect, Rect(0, 0, 129, 129));
 }
 
 }  // namespace
