@@ -62,6 +62,8 @@ void NetManager::post_data(int cid, const std::string& body) {
         if (waited) return requestFailed(response, cid);
         log_warning("the news poll failed: {}", response.error);
     };
+    // Only the newest account request is the login's: the late answer to one it replaced must not open a session.
+    const int login = ReplyDispatcher::opens_session(cid) ? (awaited_login_ = ++logins_sent_) : 0;
     requests_out_ += waited;
     if (address.empty()) {
         return stage().deliver([this, failed, waited] {
@@ -71,9 +73,12 @@ void NetManager::post_data(int cid, const std::string& body) {
     }
 
     host().http->post({std::move(address), {kScopeHeader}, body, kTimeoutSeconds},
-                      [this, failed, waited, cid](const HttpResponse& response) {
+                      [this, failed, waited, cid, login](const HttpResponse& response) {
                           requests_out_ -= waited;
-                          response.status == 0 ? failed(response) : requestFinished(response, waited, cid);
+                          const bool awaited = login != 0 && login == awaited_login_;
+                          if (awaited) awaited_login_ = 0;
+                          if (response.status == 0) return failed(response);
+                          requestFinished(response, waited, cid, awaited);
                       });
 }
 
@@ -92,8 +97,8 @@ std::string NetManager::obtain_game_url(const std::string& sid, int cid, const s
     return signed_url(login().obtain_game_addr(), sid, cid, sign);
 }
 
-void NetManager::requestFinished(const HttpResponse& response, bool waited, int cid) {
-    ReplyDispatcher::http_response_handle(response.status, response.body, waited, cid);
+void NetManager::requestFinished(const HttpResponse& response, bool waited, int cid, bool login_awaited) {
+    ReplyDispatcher::http_response_handle(response.status, response.body, waited, cid, login_awaited);
 }
 
 void NetManager::requestFailed(const HttpResponse& response, int cid) {

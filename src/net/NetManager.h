@@ -147,14 +147,18 @@ public:
     /// Empty when the address or the session id is not fit for a URL.
     std::string obtain_login_url(const std::string& sid, int cid, const std::string& sign) const;
     std::string obtain_game_url(const std::string& sid, int cid, const std::string& sign) const;
-    /// `cid` is the request's, when known: a reply that names another is not taken for its answer.
-    void requestFinished(const HttpResponse& response, bool waited = true, int cid = 0);
+    /// `cid` is the request's, when known: a reply that names another is not taken for its answer. `login_awaited`:
+    /// the request is the account request that the login waits for.
+    void requestFinished(const HttpResponse& response, bool waited = true, int cid = 0, bool login_awaited = true);
     void requestFailed(const HttpResponse& response, int cid = 0);
 
 private:
     int requests_out_ = 0;
     /// The request being posted is the news poll's.
     bool polling_ = false;
+    /// Account requests posted so far, and the number of the one whose answer the login waits for (0: none).
+    int logins_sent_ = 0;
+    int awaited_login_ = 0;
 };
 
 }  // namespace vardel

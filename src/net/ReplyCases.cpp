@@ -6,6 +6,7 @@
 #include "data/Components.h"
 #include "data/DataManager.h"
 #include "data/Records.h"
+#include "engine/Log.h"
 #include "net/NetManager.h"
 #include "net/ReplyDispatcher.h"
 #include "net/Url.h"
@@ -319,14 +320,17 @@ std::vector<Case> make_cases() {
 
 }  // namespace
 
-void ReplyDispatcher::handle_protocol(int cid, const JsonValue& content) {
+void ReplyDispatcher::handle_protocol(int cid, const JsonValue& content, bool waited) {
     static const std::vector<Case> cases = make_cases();
     Reply reply{content};
     const auto found = std::ranges::find_if(cases, [&](const Case& c) { return std::ranges::count(c.cids, cid) > 0; });
     if (found != cases.end()) {
         for (const Step& step : found->steps) {
             step(reply);
-            if (!reply.refused.empty()) return http_response_error(reply.refused, cid);
+            if (reply.refused.empty()) continue;
+            // No screen waits for the news poll: its unusable reply must not end the wait of another request.
+            if (!waited) return log_warning("the news poll's reply cannot be used: {}", reply.refused);
+            return http_response_error(reply.refused, cid);
         }
     }
     post(reply_name(cid), reply.payload);

@@ -55,7 +55,12 @@ void return_to_account_login(const std::string& message) {
 
 }  // namespace
 
-void ReplyDispatcher::http_response_handle(int status, std::string_view body, bool waited, int sent_cid) {
+bool ReplyDispatcher::opens_session(int cid) {
+    return cid == 900 || cid == kAccountLogin || cid == 903;
+}
+
+void ReplyDispatcher::http_response_handle(int status, std::string_view body, bool waited, int sent_cid,
+                                           bool login_awaited) {
     DataManager* store = DataManager::Inst();
     if (status != kHttpOk) {
         if (store->getHasLogin()) return http_response_error(fmt::format("status {}", status));
@@ -69,8 +74,14 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body, bo
         return log_warning("an unreadable reply came to a request that no screen waits for");
     }
     if (code == 0) {
-        // The reply's own cid selects the handler, whatever was sent.
-        handle_protocol(cid, reply["content"]);
+        // A late answer to an account request that a newer one has replaced, or to none, would replace the session
+        // under the player, and with it the game server's address: it changes nothing.
+        if (opens_session(cid) && !login_awaited) {
+            log_warning("an account reply came that no login waits for");
+        } else {
+            // The reply's own cid selects the handler, whatever was sent.
+            handle_protocol(cid, reply["content"], waited);
+        }
         // A success that names another command leaves the request it came to unanswered: its wait would never end.
         // Nothing failed, so there is no toast.
         if (waited && sent_cid > 0 && cid != sent_cid) {
@@ -86,8 +97,13 @@ void ReplyDispatcher::http_response_handle(int status, std::string_view body, bo
     }
     // An object or an array is no text: it is told as an unreadable reply is.
     const std::string message = as_text(reply["content"]).value_or(kNetworkFailed);
-    give_up(message, cid);
-    post(notify::kRequestRefused, Value(cid));
+    // No screen waits for the news poll: its refusal is shown, but must not end the wait of another request.
+    if (waited) {
+        give_up(message, cid);
+        post(notify::kRequestRefused, Value(cid));
+    } else {
+        shell().toast(message);
+    }
     if (cid == kAccountLogin) return_to_account_login(message);
 }
 

@@ -58,6 +58,65 @@ TEST_F(Replies, ASuccessThatNamesAnotherCommandIsAppliedAsThatOneAndEndsTheWaitW
     }
 }
 
+TEST_F(Replies, OfTheNewsPollNoneEndsAnotherWait) {
+    const std::pair<const char*, Texts> cases[] = {
+        {R"({"code":5,"cid":910,"content":"忙碌"})", {"toast 忙碌"}},
+        {R"({"code":5,"cid":605,"content":"忙碌"})", {"toast 忙碌"}},
+        {R"({"code":0,"cid":902,"content":{}})", {}},
+        {R"({"code":0,"cid":900,"content":{"sid":"a&cid=1"}})", {}},
+        {R"({"code":0,"cid":910,"content":{}})", {"HTTP_FINISHED_910"}},
+    };
+    watch(reply_name(910));
+    for (const char* name : {notify::kRequestGaveUp, notify::kRequestRefused}) watch(name);
+    for (const auto& [body, outcome] : cases) {
+        ReplyDispatcher::http_response_handle(200, body, false, 910);
+        EXPECT_EQ(happened(), outcome) << body;
+    }
+}
+
+TEST_F(Replies, OnlyTheAnswerToTheNewestAccountRequestOpensASession) {
+    struct HeldRequests : Http {
+        void post(HttpRequest, std::function<void(const HttpResponse&)> done) override {
+            answers.push_back(std::move(done));
+        }
+        std::vector<std::function<void(const HttpResponse&)>> answers;
+    };
+    const auto http = std::make_shared<HeldRequests>();
+    host().http = http;
+    ConfigManager::Inst()->login_addr = "http://account/a";
+    // The answer to the request posted `nth`, from 0.
+    const auto answer = [&](std::size_t nth, int cid, std::string_view content) {
+        http->answers.at(nth)(
+            {.status = 200, .body = fmt::format(R"({{"code":0,"cid":{},"content":{}}})", cid, content)});
+    };
+    const auto session = [&] { return store->getLogin()->obtain_sid() + " " + store->getLogin()->obtain_game_addr(); };
+    const auto opened = [](std::string_view sid) {
+        return fmt::format(R"({{"sid": "{}", "skey": "K", "addr": "http://game/{}"}})", sid, sid);
+    };
+    for (int cid : {900, 901}) watch(reply_name(cid));
+
+    net->account_login_901("a", "p");
+    answer(0, 901, opened("S1"));
+    EXPECT_EQ(happened(), Texts{reply_name(901)});
+    EXPECT_EQ(session(), "S1 http://game/S1");
+
+    // The first answer comes after the second: it belongs to no login any more.
+    net->account_login_901("a", "p");
+    net->fast_login_900("d", 1);
+    answer(2, 900, opened("S2"));
+    answer(1, 901, "{}");
+    EXPECT_EQ(happened(), Texts{reply_name(900)});
+    EXPECT_EQ(session(), "S2 http://game/S2");
+
+    // Nor does the answer to a game request, or to the news poll, that names an account command.
+    net->owned_clothes_400();
+    answer(3, 901, "{}");
+    net->update_910();
+    answer(4, 900, "{}");
+    EXPECT_EQ(happened(), Texts{"end wait"});
+    EXPECT_EQ(session(), "S2 http://game/S2");
+}
+
 TEST_F(Replies, AGameLoginWithoutTheProfileFailsAndWithoutThePlayerKeepsHers) {
     watch(reply_name(902));
     for (const char* content : {"-1", "{}", R"({"player": {}})", R"({"player": {}, "show": null})"}) {

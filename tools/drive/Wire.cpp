@@ -114,12 +114,19 @@ void Wire::post(HttpRequest request, std::function<void(const HttpResponse&)> do
         delays.pop_front();
         // The script goes on meanwhile, as a player would.
         --unanswered_;
-        return http_->post(std::move(request), [this, seconds, answer](const HttpResponse& response) {
+        const auto hold = [this, seconds, answer](const HttpResponse& response) {
             held_.emplace(now_ + seconds, [this, answer, response] {
                 ++unanswered_;
                 answer(response);
             });
-        });
+        };
+        // An answer planned for the request comes as late, in place of the server's.
+        if (auto& planned = planned_[cid]; !planned.empty()) {
+            hold(planned.front());
+            planned.pop_front();
+            return;
+        }
+        return http_->post(std::move(request), hold);
     }
     auto& planned = planned_[cid];
     if (planned.empty()) {

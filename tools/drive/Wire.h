@@ -26,7 +26,8 @@ public:
     bool is_busy() const { return unanswered_ > 0; }
     /// The next request with this number gets `response`, and does not reach the server.
     void intercept(int cid, engine::HttpResponse response) { planned_[cid].push_back(std::move(response)); }
-    /// The next request with this number gets the server's reply `seconds` late, and the driver does not wait for it.
+    /// The next request with this number gets the server's reply, or the answer planned for it, `seconds` late, and
+    /// the driver does not wait for it.
     void delay(int cid, double seconds) { delays_[cid].push_back(seconds); }
     /// The requests since the last mark whose body contains `text`.
     int count(int cid, std::string_view text) const;

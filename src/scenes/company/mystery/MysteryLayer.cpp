@@ -191,6 +191,7 @@ void MysteryLayer::do_enter() {
 }
 
 void MysteryLayer::do_exit() {
+    closing = true;
     background->run(
         act::sequence({act::scale_to(0.2f, 1.03f), act::scale_to(0.1f, 0.3f), act::call([this] { remove(); })}));
 }
@@ -224,6 +225,8 @@ void MysteryLayer::remove() {
 }
 
 void MysteryLayer::on_start_task(const std::string& category) {
+    // A list on its way out is gone before the reply comes, which would leave the wait overlay up for good.
+    if (closing) return;
     AudioManager::Inst()->common_effect();
     if (store().getPlayer()->energy > kEnergyGate) {
         company::show_wait();
@@ -246,6 +249,7 @@ void MysteryLayer::after_start_mystery_611(const Value& id) {
 }
 
 void MysteryLayer::on_take_achv(const Value& reward) {
+    if (closing) return;
     company::show_wait();
     NetManager::Inst()->take_mystery_achv_615(reward["category"].as_string(), reward["achvId"].as_string());
 }

@@ -51,6 +51,8 @@ private:
     void keyBackStatus(float = 0);
 
     int back_count = 0;
+    /// The list is shrinking away after a tap outside it; its buttons no longer send.
+    bool closing = false;
     Weak<Sprite> background;
     Weak<TableView> table_view;
     std::map<std::string, Weak<Button>> reward_items;

@@ -673,7 +673,8 @@ void MainScene::isTxt_Bar() {
 void MainScene::moneyUpdateStatus(float) {
     const int status = JNIController::getSmsStatus();
     if (status == 0) {
-        overlay().remove();
+        // The overlay of a request still on its way is that request's to end: the player could otherwise send it again.
+        if (NetManager::Inst()->requests_out() == 0) overlay().remove();
         return cancel(&MainScene::moneyUpdateStatus);
     }
     if (status == PaymentBridge::kFailed && ConfigManager::Inst()->can == kDiamondChannel) {
