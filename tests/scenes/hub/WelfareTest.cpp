@@ -37,6 +37,17 @@ TEST_F(Welfare, ARowOfAnotherKindAsksForThePlateOfItsTypeAndFliesNothing) {
     EXPECT_THAT(missing, ElementsAre(testing::HasSubstr("pic/welfare/welfare_reward_plate_ticket.png")));
     EXPECT_THAT(happened(), IsEmpty());
 
+    // A row whose kind is not a text, as in a damaged reply, asks for no plate at all.
+    missing.clear();
+    set_log_sink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::MissingResource) missing.emplace_back(line);
+    });
+    auto none = WelfareCell::create("pic/welfare/welfare_plane.png");
+    none->configWithWelfareItem(0, task(""), 470, 110);
+    scene->add(none);
+    set_log_sink({});
+    EXPECT_THAT(missing, IsEmpty());
+
     // A known kind flies from its plate.
     auto coins = WelfareCell::create("pic/welfare/welfare_plane.png");
     coins->configWithWelfareItem(0, task("coin"), 470, 110);

@@ -17,7 +17,10 @@ RewardRow::RewardRow(std::string_view picture) : Sprite(pictures().picture(pictu
 void RewardRow::lay_out(const Content& content, float w, float h, std::function<void()> on_take) {
     id_ = content.id;
     add_anchored(prizes::label(content.text, 26, kNameColor), anchor::kLeft, {0.03f * w, 0.5f * h});
-    plate_ = add_at(Sprite::create(fmt::format("pic/welfare/welfare_reward_plate_{}.png", content.plate_type)),
+    // A row without a kind names no plate, and shows none.
+    plate_ = add_at(content.plate_type.empty()
+                        ? Sprite::create()
+                        : Sprite::create(fmt::format("pic/welfare/welfare_reward_plate_{}.png", content.plate_type)),
                     {0.65f * w, 0.5f * h});
     add_at(prizes::label(fmt::format("{}", content.num), content.amount_size, kAmountColor),
            Vec2{0.65f * w, 0.5f * h} + Vec2{17, -2});
