@@ -28,6 +28,9 @@ bool wears_no_expression(const std::string& head) {
     return std::ranges::find(kPlainFigures, id) != std::end(kPlainFigures);
 }
 
+/// The action tag of a head's eye animation.
+constexpr int kEyesAction = 1;
+
 std::string head_path(const std::string& name) {
     return fmt::format("res/pic/qingjingScene/head/{}.png", name);
 }
@@ -398,9 +401,10 @@ void StoryPlayer::creatPassersbyBlinkEyes() {
                                    : first_field(pose) == dialogItem->getNameId();
     if (!matches || head_name.find("_1") == std::string::npos) return;
     if (auto* head = figure_node(n == 1 ? kHead1Tag : kHead2Tag)) {
-        head->stop_actions();
-        show_now(head);
-        head->run(act::forever(act::animate(pictures().animation(n == 1 ? "passersbyStr1" : "passersbyStr2"))));
+        // Only an eye animation started before is replaced: a fade-in of the head goes on with its pose's.
+        head->stop_action(kEyesAction);
+        head->run(act::forever(act::animate(pictures().animation(n == 1 ? "passersbyStr1" : "passersbyStr2"))),
+                  kEyesAction);
     }
 }
 

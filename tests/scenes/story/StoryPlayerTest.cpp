@@ -358,6 +358,25 @@ TEST_F(BlinkingChapterTest, TheRingAndTheEyesTakeTheCornersOfTheirPictures) {
     EXPECT_EQ(eyes.frames[0].rect, Rect(0, 0, 900, 1136));
 }
 
+// Of two figures, the speaker takes a new pose while the other keeps hers: the speaker's eyes, started again by the
+// other figure's step, do not cut short her head's fade, which goes on with her pose's.
+TEST_F(BlinkingChapterTest, AHeadFadingInWithItsNewPoseGoesOnFadingWhenItsEyesStart) {
+    overlay->write("story/80100/prologue", R"([
+        {"name": "a", "nameID": "1005", "said": "早", "states": "2", "passerby": "1", "bg": "keep",
+         "zishi_1": "1005", "head_1": "1005_1", "zishi_2": "1006", "head_2": "1006_1", "next": "1"},
+        {"name": "a", "nameID": "1005", "said": "午安", "states": "2", "passerby": "1", "bg": "keep",
+         "zishi_1": "1005_1", "head_1": "1005_1", "zishi_2": "1006", "head_2": "1006_1", "next": "-1"}])");
+    ASSERT_TRUE(blinking_head());
+    player->getIndex();
+    frames(6);
+    auto* pose = player->child<Sprite>(StoryPlayer::kPose1Tag);
+    auto* head = player->child<Sprite>(StoryPlayer::kHead1Tag);
+    ASSERT_TRUE(pose && head);
+    EXPECT_LT(pose->opacity(), 200);
+    EXPECT_EQ(head->opacity(), pose->opacity());
+    EXPECT_NE(head->shown_picture().find("/eyes/1005_"), std::string::npos);
+}
+
 TEST_F(StoryPlayerTest, TheShadowOfCode70FillsInThirtyFourSteps) {
     player->removeMan();
     auto* head = player->add(Sprite::create("res/pic/qingjingScene/head/1005_1.png"), 6, StoryPlayer::kHead1Tag);
