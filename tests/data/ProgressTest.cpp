@@ -242,6 +242,11 @@ TEST_F(ProgressTest, AnAchievementsTextFormatsOnlyTheGoal) {
                  {"%s%n %i %d", 5, "%s%n 5 %d"},
                  {"%%d 100%% %ld", 5, "%d 100% 5"},
                  {"%999999999d", 5, "5"},
+                 {"[%.1000d][%1000d]", 5, "[5][%1000d]"},
+                 // Zeros before the width are flags and zeros before the precision add nothing to it.
+                 {"[%00010d]", 5, "[0000000005]"},
+                 {"[%.0004d]", 5, "[0005]"},
+                 {"[%0999d]", 5, fmt::format("[{:0>999}]", 5)},
                  {"[%-3d][%03d][%+d][%.2u]", 5, "[5  ][%03d][%+d][%.2u]"},
                  {"%+04d", 5, "+005"},
                  {"50% discount %d%", 5, "50 5iscount %d%"},
