@@ -173,8 +173,9 @@ TEST_F(ProgressTest, SigninDaysFollowTheirKeysAsText) {
 
     log.clear();
     store->getNewSignin()->init_newsignin7_template(
-        json(R"({"1": {"type": "wealth", "rewards": {"piece": 1, "energy": 2, "coin": 4}},
+        json(R"({"1": {"type": "wealth", "rewards": {"piece": 1, "energy": 2, "diam": "3", "coin": 4}},
                  "2": {"type": "clothes", "rewards": [10005]}})"));
+    // An amount written as text is no number.
     EXPECT_EQ(log, "pice == 1energy == 2diam == 0coin == 4");
     EXPECT_EQ(store->getNewSignin()->newsignin7_template().size(), 2);
 }
