@@ -33,14 +33,20 @@ std::size_t integer_conversion(std::string_view format, std::size_t at) {
                                                                                                          : 0;
 }
 
-/// A width or precision of more than three digits, which would make a text of any size.
+/// A width or precision of more than three digits, which would make a text of any size. The flags' zeros and a
+/// precision's leading zeros are no part of the number: "%00010d" is ten wide.
 bool oversized(std::string_view conversion) {
-    std::size_t run = 0;
-    for (const char c : conversion) {
-        run = c >= '0' && c <= '9' ? run + 1 : 0;
-        if (run > 3) return true;
-    }
-    return false;
+    std::size_t at = conversion.find_first_not_of("-+ #0", 1);
+    const auto digits = [&] {
+        const std::size_t end = std::min(conversion.find_first_not_of("0123456789", at), conversion.size());
+        const std::size_t count = end - at;
+        at = end;
+        return count;
+    };
+    if (digits() > 3) return true;
+    if (conversion.substr(at, 1) != ".") return false;
+    at = std::min(conversion.find_first_not_of('0', at + 1), conversion.size());
+    return digits() > 3;
 }
 
 /// One integer conversion of the goal, as printf writes it. The conversion holds a single argument and no string,

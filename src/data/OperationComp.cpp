@@ -1,8 +1,10 @@
 #include "data/OperationComp.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/AppUtil.h"
+#include "core/ConfigManager.h"
 #include "data/Records.h"
 #include "engine/Log.h"
 
@@ -13,12 +15,22 @@ namespace {
 /// A suit is made for every group up to the highest, so a wild number must not count.
 constexpr int kHighestGroup = 1000;
 
+/// The first record of the garment's part whose id text is the garment's id in decimal, or null.
+const Value& listed_record(int id) {
+    static const Value none;
+    const std::string text = std::to_string(id);
+    for (const Value& record : ConfigManager::Inst()->clothes()[outfit::part_of(id)].items()) {
+        if (AppUtil::table_text(record["id"]) == text) return record;
+    }
+    return none;
+}
+
 /// The catalogue says which slot an accessory takes.
 OutfitDictionary suit_of(const Value& clothes) {
     OutfitDictionary suit = outfit::bare();
     for (const Value& garment : clothes.items()) {
         const int id = records::reply_int(garment);
-        const Value& record = outfit::catalogue_record(id);
+        const Value& record = listed_record(id);
         if (record.is_null()) continue;
         if (const int part = outfit::part_of(id); part == outfit::kAccessoryPart) {
             suit.edit(part).set(AppUtil::table_text(record["sub_part"]), id);

@@ -173,8 +173,9 @@ TEST_F(ProgressTest, SigninDaysFollowTheirKeysAsText) {
 
     log.clear();
     store->getNewSignin()->init_newsignin7_template(
-        json(R"({"1": {"type": "wealth", "rewards": {"piece": 1, "energy": 2, "coin": 4}},
+        json(R"({"1": {"type": "wealth", "rewards": {"piece": 1, "energy": 2, "diam": "3", "coin": 4}},
                  "2": {"type": "clothes", "rewards": [10005]}})"));
+    // An amount written as text is no number.
     EXPECT_EQ(log, "pice == 1energy == 2diam == 0coin == 4");
     EXPECT_EQ(store->getNewSignin()->newsignin7_template().size(), 2);
 }
@@ -242,6 +243,11 @@ TEST_F(ProgressTest, AnAchievementsTextFormatsOnlyTheGoal) {
                  {"%s%n %i %d", 5, "%s%n 5 %d"},
                  {"%%d 100%% %ld", 5, "%d 100% 5"},
                  {"%999999999d", 5, "5"},
+                 {"[%.1000d][%1000d]", 5, "[5][%1000d]"},
+                 // Zeros before the width are flags and zeros before the precision add nothing to it.
+                 {"[%00010d]", 5, "[0000000005]"},
+                 {"[%.0004d]", 5, "[0005]"},
+                 {"[%0999d]", 5, fmt::format("[{:0>999}]", 5)},
                  {"[%-3d][%03d][%+d][%.2u]", 5, "[5  ][%03d][%+d][%.2u]"},
                  {"%+04d", 5, "+005"},
                  {"50% discount %d%", 5, "50 5iscount %d%"},

@@ -59,7 +59,8 @@ TEST_F(ShopTest, AMissingPurchaseClearsTheTermsButKeepsTheCards) {
 TEST_F(ShopTest, RechargeSuitsArePlacedByTheCatalogue) {
     OperationComp* operation = store->getOperation();
     operation->init_purchase_achievement_template(
-        json(R"({"2": {"id": "b"}, "10": {"id": "a", "clothes": [10006, 10005, 70003, 20009]}})"));
+        json(R"({"2": {"id": "b"}, "10": {"id": "a", "clothes": [10006, 10005, 10007, 70003, 20009]}})"));
+    // The catalogue's "010007" is not the id 10007 here.
     OutfitDictionary suit = outfit::bare();
     suit.set(1, 10005);
     suit.edit(7).set(13, 70003);
