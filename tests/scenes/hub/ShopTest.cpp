@@ -171,15 +171,21 @@ TEST_F(Shop, TheOpenShopSettlesEveryConfirmationWhateverTheLogin) {
 TEST_F(Shop, AFailedStepForgetsTheOrderAndCreditsNothing) {
     for (const char* word : {"CreatSmsStatus", "SmsStatus"}) {
         SCOPED_TRACE(word);
+        const bool paying = std::string(word) == "SmsStatus";
+        const char* other = paying ? "CreatSmsStatus" : "SmsStatus";
         PurchasePanel* shop = open_shop();
         bar(shop, 1)->activate();
-        if (std::string(word) == "SmsStatus") {
+        if (paying) {
             phone->words["CreatSmsStatus"] = PaymentBridge::kSucceeded;
             pass(1.05f);
         }
+        // Both words read a failure: only the step that failed takes its own back.
         phone->words[word] = PaymentBridge::kFailed;
+        phone->words[other] = PaymentBridge::kFailed;
         pass(1.05f);
         EXPECT_EQ(phone->words[word].as_int(), 0);
+        EXPECT_EQ(phone->words[other].as_int(), PaymentBridge::kFailed);
+        phone->words[other] = 0;
         EXPECT_EQ(settings().get_int(setting::kProductIndex), 100);
         EXPECT_FALSE(shop->bridge().is_busy());
         EXPECT_THAT(sent(), IsEmpty());

@@ -70,7 +70,7 @@ void PaymentBridge::updateCreatPay(float) {
     const int status = JNIController::getCreatSmsStatus();
     if (status == kFailed) {
         panel_.cancel(kCreatePoll);
-        return fail();
+        return fail(&JNIController::setCreatSmsStatus);
     }
     if (status != kSucceeded) return;
     JNIController::setCreatSmsStatus(0);
@@ -99,7 +99,7 @@ void PaymentBridge::updatePay(float) {
     const int status = JNIController::getSmsStatus();
     if (status == kFailed) {
         panel_.cancel(kPayPoll);
-        return fail();
+        return fail(&JNIController::setSmsStatus);
     }
     if (status != kSucceeded) return;
     JNIController::setSmsStatus(0);
@@ -135,12 +135,11 @@ void PaymentBridge::send173(float) {
     NetManager::Inst()->monthly_purchase_immediately_173();
 }
 
-void PaymentBridge::fail() {
+void PaymentBridge::fail(void (*reset_word)(int)) {
     step_ = Step::Idle;
     forget_failed_order(panel_.parent());
-    // The step that failed owns its status word.
-    if (JNIController::getCreatSmsStatus() == kFailed) JNIController::setCreatSmsStatus(0);
-    if (JNIController::getSmsStatus() == kFailed) JNIController::setSmsStatus(0);
+    // The step that failed owns its status word; the other one is left as the Java part wrote it.
+    reset_word(0);
 }
 
 void PaymentBridge::forget_failed_order(Node* toast_parent) {

@@ -67,7 +67,8 @@ private:
     /// The two confirmations: the diamonds of the pay id, or the month card.
     void send171();
     void send173(float);
-    void fail();
+    /// Takes back the status word of the step that failed.
+    void fail(void (*reset_word)(int));
     const char* order_key() const;
 
     Step step_ = Step::Idle;
