@@ -14,8 +14,8 @@ void NewSigninComp::test_newsignin7Template() const {
     constexpr std::pair<const char*, const char*> kLabels[] = {
         {"piece", "pice"}, {"energy", "energy"}, {"diam", "diam"}, {"coin", "coin"}};
     for (const Value& day : days_.items()) {
-        if (day["type"].as_string() != "wealth") continue;
-        for (const auto& [kind, label] : kLabels) log_info("{} == {}", label, day["rewards"][kind].as_int());
+        if (records::reply_text(day["type"]) != "wealth") continue;
+        for (const auto& [kind, label] : kLabels) log_info("{} == {}", label, records::reply_int(day["rewards"][kind]));
     }
 }
 
