@@ -7,6 +7,7 @@
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
+#include "data/Records.h"
 #include "data/SocialComp.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -226,8 +227,8 @@ void FriendsScene::nc_take_energy_807(const Value& info) {
     Loading2::Inst()->remove();
     update_self_panel(own_profile());
     const Vec2 from = take_energy_->to_stage(take_energy_->middle());
-    post(notify::kNeedEnergyFly,
-         Value::dict({{"num", info["energy"].as_int()}, {"from", fmt::format("{{{:f},{:f}}}", from.x, from.y)}}));
+    post(notify::kNeedEnergyFly, Value::dict({{"num", records::reply_int(info["energy"])},
+                                              {"from", fmt::format("{{{:f},{:f}}}", from.x, from.y)}}));
 }
 
 void FriendsScene::send_energy(const std::string& id) {

@@ -217,6 +217,49 @@ TEST_F(HouseScreens, TheHouseTemplateIsReadByTheReplysTypes) {
     }
 }
 
+// The home record's best scores are numbers and its owned houses texts holding numbers: a score sent as a text shows 0,
+// a house sent as a number is not owned, so it shows its price and is not moved into.
+TEST_F(HouseScreens, TheHomeRecordIsReadByTheReplysTypes) {
+    const struct {
+        const char* home;
+        bool score, owned;
+    } cases[] = {
+        {R"({"cur_house": "2", "houses": ["1", "2"], "scores": {"1": 450}})", true, true},
+        {R"({"cur_house": "2", "houses": ["1", "2"], "scores": {"1": "450"}})", false, true},
+        {R"({"cur_house": "2", "houses": ["1", 2], "scores": {"1": 450}})", true, false},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        auto* house = open_house(
+            R"({"1": {"id": "1", "cost_type": 1, "cost_value": 0}, "2": {"id": "2", "cost_type": 1, "cost_value": 3000}})",
+            c.home);
+        EXPECT_EQ(find_text(house, "450") != nullptr, c.score) << c.home;
+        EXPECT_EQ(find_text(house, "3000") != nullptr, !c.owned) << c.home;
+        house->saveCallBack();
+        EXPECT_EQ(Loading2::Inst()->is_waiting(), c.owned) << c.home;
+        Loading2::Inst()->remove();
+    }
+}
+
+// The best score of a game is a number: sent as a text it is 0.
+TEST_F(HouseScreens, AGameShowsItsBestScoreOnlyByANumber) {
+    const struct {
+        const char* scores;
+        bool shown;
+    } cases[] = {
+        {R"({"1": 450})", true},
+        {R"({"1": "450"})", false},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        DataManager::Inst()->getHome()->replace_home_info(
+            *JsonValue::parse(fmt::format(R"({{"cur_house": "1", "houses": ["1"], "scores": {}}})", c.scores)));
+        auto* game = scene->add(LiveAiXin::create());
+        frames(1);
+        EXPECT_EQ(find_text(game, "450") != nullptr, c.shown) << c.scores;
+    }
+}
+
 // The achievements' ids and kinds and the lock's text are texts, their goals, amounts and the lock's state numbers:
 // a value of another type is empty or 0, and a state that is not a number locks the row.
 TEST_F(HouseScreens, TheMysteryListReadsItsTemplateAndLockByTheReplysTypes) {

@@ -205,6 +205,27 @@ TEST_F(Shop, BarsShowWhatWasBoughtAndGrowTheirHeaps) {
     EXPECT_EQ(bar(shop, 2)->normal_look()->children().front()->shown_picture(), "pic/panel/iap/diam_bit.png");
 }
 
+// The login's "product" is a number: as a text it chooses no looks of its own.
+TEST_F(Shop, BarsTakeTheLooksOfAProductOnlyByANumber) {
+    const struct {
+        const char* main;
+        const char* look;
+    } cases[] = {
+        {R"({"product": 1})", "pic/panel/iap/iap_bar3_0x2.png"},
+        {R"({"product": "1"})", "pic/panel/iap/iap_bar_0x2.png"},
+        {R"({"product": 2})", "pic/panel/iap/iap_bar_0x2.png"},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        store().apply_login(
+            JsonValue::parse(
+                fmt::format(R"({{"sid": "me", "skey": "key", "addr": "http://game/a", "main": {}}})", c.main))
+                .value());
+        PurchasePanel* shop = open_shop();
+        EXPECT_EQ(bar(shop, 1)->normal_look()->shown_picture(), c.look) << c.main;
+    }
+}
+
 TEST_F(Shop, MonthCardsThatNeverCameBuildAndClaimNothing) {
     store().getPurchase()->setMonthlyCard1(nullptr);
     store().getPurchase()->setMonthlyCard2(nullptr);
@@ -244,6 +265,32 @@ TEST_F(Shop, ABoughtCardShowsItsDaysAndClaimsOncePerDay) {
     EXPECT_TRUE(cards->claim_button(1)->has_action(MonthCardLayer::kPulseTag));
     cards->goldLingquCallback();
     EXPECT_THAT(sent_cids(), IsEmpty());
+}
+
+// The amounts of a card's rewards are numbers: one sent as a text flies in 0.
+TEST_F(Shop, TheCardRepliesFlyInTheirRewardsOnlyByANumber) {
+    const struct {
+        int cid;
+        const char* fly;
+        const char* rewards;
+        int num;
+    } cases[] = {
+        {151, notify::kNeedPieceFly, R"({"piece": 50})", 50}, {151, notify::kNeedPieceFly, R"({"piece": "50"})", 0},
+        {153, notify::kNeedGoldFly, R"({"diam": 20})", 20},   {153, notify::kNeedGoldFly, R"({"diam": "20"})", 0},
+        {157, notify::kNeedGoldFly, R"({"diam": 20})", 20},   {157, notify::kNeedGoldFly, R"({"diam": "20"})", 0},
+    };
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    watch(notify::kNeedPieceFly);
+    watch(notify::kNeedGoldFly);
+    for (const auto& c : cases) {
+        payloads.clear();
+        reply(c.cid, fmt::format(R"({{"rewards": {}}})", c.rewards));
+        EXPECT_THAT(happened(), ElementsAre(c.fly)) << c.cid << c.rewards;
+        ASSERT_EQ(payloads.size(), 1u) << c.cid << c.rewards;
+        EXPECT_EQ(payloads.back()["num"], Value(c.num)) << c.cid << c.rewards;
+    }
+    cards->remove();
 }
 
 TEST_F(Shop, ClosedCardsPayForNoCardAndOpenedAgainTakeATap) {

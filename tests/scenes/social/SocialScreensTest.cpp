@@ -125,6 +125,28 @@ TEST_F(SocialScreens, WithoutFriendsThePromptsLinesStandAtTheTopOfTheirBoxClearO
     EXPECT_NEAR(top, box.top(), 1);
 }
 
+// The energy taken is a number: sent as a text it flies in 0.
+TEST_F(SocialScreens, TheTakenEnergyFliesInOnlyByANumber) {
+    const struct {
+        const char* info;
+        int num;
+    } cases[] = {
+        {R"({"energy": 5})", 5},
+        {R"({"energy": "5"})", 0},
+    };
+    friends(R"({"a": {"collected": 9, "nickname": "甲"}})");
+    scene->add(FriendsScene::create());
+    frames(1);
+    watch(notify::kNeedEnergyFly);
+    for (const auto& c : cases) {
+        payloads.clear();
+        ReplyDispatcher::http_response_handle(200,
+                                              fmt::format(R"({{"code":0,"cid":807,"content":{{"info":{}}}}})", c.info));
+        ASSERT_EQ(payloads.size(), 1u) << c.info;
+        EXPECT_EQ(payloads.back()["num"], Value(c.num)) << c.info;
+    }
+}
+
 TEST_F(SocialScreens, OnlyTheScreensOwnGiftIsConfirmed) {
     friends(R"({"a": {"collected": 9, "nickname": "甲"}})");
     auto* screen = scene->add(FriendsScene::create());

@@ -5,6 +5,7 @@
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
+#include "data/Records.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "net/NetManager.h"
@@ -91,7 +92,7 @@ void clear_start(Node& layer, Node* last) {
 }
 
 int best_score(const std::string& game) {
-    return DataManager::Inst()->getHome()->getScores()[game].as_int();
+    return records::reply_int(DataManager::Inst()->getHome()->getScores()[game]);
 }
 
 std::string misses_text(int misses) {

@@ -199,7 +199,7 @@ void HomeLayer::creat_game_buttons() {
         button->set_scale(0.3f);
         button->set_position({game.x * W() + 500, 0});
         auto plate = Sprite::create("res/pic/house/house_buttonDi.png");
-        plate->add_at(Label::create(fmt::format("{}", scores[game.score_key].as_int()), ui_font(20), kWhite,
+        plate->add_at(Label::create(fmt::format("{}", records::reply_int(scores[game.score_key])), ui_font(20), kWhite,
                                     {0.4f * plate->width(), 20}, HAlign::Centre, VAlign::Centre),
                       plate->at(0.82f, 0.46f));
         button->add_at(plate, {0.5f * button->width(), game.plate_y * plate->height()});
@@ -317,7 +317,7 @@ void HomeLayer::saveCallBack() {
     const int id = house_id(house);
     const std::string key = fmt::format("{}", id);
     for (const Value& owned : store().getHome()->getHouseUser().items()) {
-        if (std::atoi(owned.as_string().c_str()) == id) {
+        if (std::atoi(records::reply_text(owned).c_str()) == id) {
             company::show_wait();
             NetManager::Inst()->change_house_705(key);
             return;

@@ -53,7 +53,7 @@ bool HomeTableView::init() {
 
 bool HomeTableView::owns(int id) const {
     for (const Value& owned : owned_houses.items()) {
-        if (std::atoi(owned.as_string().c_str()) == id) return true;
+        if (std::atoi(records::reply_text(owned).c_str()) == id) return true;
     }
     return false;
 }

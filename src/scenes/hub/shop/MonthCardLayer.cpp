@@ -10,6 +10,7 @@
 #include "core/SettingKeys.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -242,7 +243,8 @@ void MonthCardLayer::_151Callback(const Value& rewards) {
     PromptLayer::create()->show_prompt(scene(), "購買成功");
     const auto* display = DisplayManager::Inst();
     if (rewards.is_dict())
-        post(notify::kNeedPieceFly, flight(rewards["piece"].as_int(), {display->halfW(), 0.7f * display->H()}));
+        post(notify::kNeedPieceFly,
+             flight(records::reply_int(rewards["piece"]), {display->halfW(), 0.7f * display->H()}));
     log_info("_151Callback_________5");
 }
 
@@ -254,7 +256,8 @@ void MonthCardLayer::_153Callback(const Value& rewards) {
     PromptLayer::create()->show_prompt(scene(), "領取成功");
     const auto* display = DisplayManager::Inst();
     if (rewards.is_dict())
-        post(notify::kNeedGoldFly, flight(rewards["diam"].as_int(), {display->halfW(), 0.62f * display->H()}));
+        post(notify::kNeedGoldFly,
+             flight(records::reply_int(rewards["diam"]), {display->halfW(), 0.62f * display->H()}));
 }
 
 void MonthCardLayer::_157Callback(const Value& rewards) {
@@ -265,7 +268,8 @@ void MonthCardLayer::_157Callback(const Value& rewards) {
     PromptLayer::create()->show_prompt(scene(), "領取成功");
     const auto* display = DisplayManager::Inst();
     if (rewards.is_dict())
-        post(notify::kNeedGoldFly, flight(rewards["diam"].as_int(), {display->halfW(), 0.4f * display->H()}));
+        post(notify::kNeedGoldFly,
+             flight(records::reply_int(rewards["diam"]), {display->halfW(), 0.4f * display->H()}));
 }
 
 void MonthCardLayer::_173CallBack() {
@@ -282,7 +286,8 @@ void MonthCardLayer::iOS_vardel9_buy(const Value& rewards) {
     if (Label* days = card2_days_) days->set_text(fmt::format("{}", card2_ ? card2_->getDaysRest() : 0));
     const auto* display = DisplayManager::Inst();
     if (rewards.is_dict())
-        post(notify::kNeedPieceFly, flight(rewards["piece"].as_int(), {display->halfW(), 0.4f * display->H()}));
+        post(notify::kNeedPieceFly,
+             flight(records::reply_int(rewards["piece"]), {display->halfW(), 0.4f * display->H()}));
     PromptLayer::show("購買成功");
 }
 

@@ -10,6 +10,7 @@
 #include "core/SettingKeys.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Host.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -40,7 +41,7 @@ Pile pile_for(int index) {
 
 /// The pictures of bought and never-bought bars; a channel may have looks of its own.
 std::pair<const char*, const char*> bar_looks() {
-    if (DataManager::Inst()->getLogin()->config()["product"].as_int() == 1) {
+    if (records::reply_int(DataManager::Inst()->getLogin()->config()["product"]) == 1) {
         if (ConfigManager::Inst()->can == kOwnChannel) {
             return {"pic/panel/iap/iap_bar4_{}.png", "pic/panel/iap/iap_bar4_{}x2.png"};
         }

@@ -7,6 +7,7 @@
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Pictures.h"
 #include "net/NetManager.h"
 #include "ui/outfit/OutfitRenderer.h"
@@ -86,7 +87,7 @@ void NewSignin7Panel::read_state() {
     std::ranges::sort(keys);
     for (const std::string& key : keys) {
         current_day_ = Value(key).as_int();
-        current_state_ = calendar().newsignin7_info()[key].as_int();
+        current_state_ = records::reply_int(calendar().newsignin7_info()[key]);
     }
 }
 
@@ -138,14 +139,15 @@ void NewSignin7Panel::show_day(int day) {
     const Value& days = calendar().newsignin7_template();
     if (!days.is_array() || day < 1 || day > days.size()) return;
     const Value& entry = days[day - 1];
-    if (entry["type"].as_string() == "wealth") creat_wealth(entry["rewards"]);
-    if (entry["type"].as_string() == "clothes") creat_clothes(entry["rewards"]);
+    const std::string type = records::reply_text(entry["type"]);
+    if (type == "wealth") creat_wealth(entry["rewards"]);
+    if (type == "clothes") creat_clothes(entry["rewards"]);
 
     // The doll wears the big reward that this day leads to.
     const int big = day <= 2 ? 1 : 6;
     if (big >= days.size()) return;
     const Value& reward = days[big];
-    if (reward["type"].as_string() != "clothes") return;
+    if (records::reply_text(reward["type"]) != "clothes") return;
     creat_Clothes(reward["rewards"]);
     creatMan();
     initClothes();
@@ -161,7 +163,7 @@ void NewSignin7Panel::creat_wealth(const Value& rewards) {
     for (const Wealth& wealth : kWealth) {
         if (!rewards.has(wealth.key) || box_index >= std::min(shown, 4)) continue;
         Sprite& box = *boxes_[static_cast<std::size_t>(box_index++)];
-        box.add_at(prizes::label(fmt::format("{}", rewards[wealth.key].as_int()), 30, {190, 96, 151}),
+        box.add_at(prizes::label(fmt::format("{}", records::reply_int(rewards[wealth.key])), 30, {190, 96, 151}),
                    box.at(0.5f, 0.16f));
         box.add_at(Sprite::create(wealth.icon), box.at(0.5f, 0.6f));
     }
@@ -175,7 +177,7 @@ void NewSignin7Panel::creat_clothes(const Value& ids) {
     }
     for (int k = 0; k < count; ++k) {
         Sprite& box = *boxes_[static_cast<std::size_t>(k)];
-        std::string icon = prizes::clothes_icon(ids[k].as_int());
+        std::string icon = prizes::clothes_icon(records::reply_int(ids[k]));
         if (icon.empty() || !pictures().loads(icon)) icon = "res/pic/unknown.png";
         auto sprite = Sprite::create(icon);
         sprite->set_scale(0.5f);
@@ -185,7 +187,7 @@ void NewSignin7Panel::creat_clothes(const Value& ids) {
 
 void NewSignin7Panel::creat_Clothes(const Value& ids) {
     std::vector<int> listed;
-    for (const Value& id : ids.items()) listed.push_back(id.as_int());
+    for (const Value& id : ids.items()) listed.push_back(records::reply_int(id));
     preview_ = prizes::preview_of(listed);
 }
 

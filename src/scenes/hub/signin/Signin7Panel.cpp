@@ -1,8 +1,11 @@
 #include "scenes/hub/signin/Signin7Panel.h"
 
+#include <cstdlib>
+
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "net/NetManager.h"
 
 namespace vardel {
@@ -65,7 +68,7 @@ void Signin7Panel::signin_callback_313() {
     if (!mark_claimed()) return;
     const std::string claimed = std::to_string(claimed_cell());
     for (const Value& day : days().items()) {
-        if (day["id"].as_string() == claimed) reward_ = day["uri"].as_int();
+        if (records::reply_text(day["id"]) == claimed) reward_ = std::atoi(records::reply_text(day["uri"]).c_str());
     }
     prizes::remember_new_clothes(reward_);
     prizes::toast("領取成功");

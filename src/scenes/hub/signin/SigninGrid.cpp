@@ -4,6 +4,7 @@
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "engine/Files.h"
 
 namespace vardel {
@@ -46,10 +47,10 @@ void SigninGrid::config_siginInfo() {
         const Value& day = all[index];
         Node* cell = frame_->child(index + 1);
         if (!cell) continue;
-        auto icon = Sprite::create(DataManager::Inst()->clothes_icon_path_with_id(day["uri"].as_int()));
+        auto icon = Sprite::create(DataManager::Inst()->clothes_icon_path_with_uri(records::reply_text(day["uri"])));
         icon->set_scale(0.6f);
         cell->add_at(icon, cell->at(0.5f, 0.45f));
-        mark(*cell, index + 1, state_of(day["id"].as_string()));
+        mark(*cell, index + 1, state_of(records::reply_text(day["id"])));
     }
 }
 

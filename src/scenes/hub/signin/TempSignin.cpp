@@ -2,6 +2,7 @@
 
 #include "core/Notifications.h"
 #include "data/DataManager.h"
+#include "data/Records.h"
 #include "net/NetManager.h"
 
 namespace vardel {
@@ -54,7 +55,7 @@ std::string TempSignin::key_of_cell(int cell) const {
     const Value all = days();
     // A short template leaves its last cells without a day.
     if (!all.is_array() || cell < 1 || cell > all.size()) return {};
-    return all[cell - 1]["id"].as_string();
+    return records::reply_text(all[cell - 1]["id"]);
 }
 
 void TempSignin::claim(const std::string& key) {
