@@ -12,6 +12,7 @@
 #include "data/OperationComp.h"
 #include "data/PlayerComp.h"
 #include "data/PurchaseComp.h"
+#include "data/Records.h"
 #include "data/ShowComp.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -412,7 +413,8 @@ void BaseScene::nc_take_gift_333(const Value& gift) {
     Loading2::Inst()->remove();
     post(notify::kUpdataMoney);
     if (gift.is_null()) return;
-    const int coin = gift["coin"].as_int(), diam = gift["diam"].as_int(), energy = gift["energy"].as_int();
+    const int coin = records::reply_int(gift["coin"]), diam = records::reply_int(gift["diam"]),
+              energy = records::reply_int(gift["energy"]);
     if (diam > 0) store().onReward(diam, fmt::format("禮包贈予{}鑽石", diam));
     const std::string text = gift_text(coin, diam, energy);
     if (!text.empty() && host_scene()) PromptLayer::create()->show_prompt(host_scene(), text);

@@ -272,6 +272,10 @@ TEST_F(TopBar, AGiftReplyEndsTheWaitAndToasts) {
     EXPECT_FALSE(Loading2::Inst()->is_waiting());
     EXPECT_THAT(happened(), ElementsAre(notify::kUpdataMoney));
     EXPECT_NE(find_label(scene, "成功領取 10金幣~!"), nullptr);
+
+    // Amounts are numbers: one sent as a text is nothing won.
+    post(reply_name(333), Value::dict({{"coin", "10"}, {"diam", "5"}, {"energy", 5}}));
+    EXPECT_NE(find_label(scene, "成功領取 5體力~!"), nullptr);
 }
 
 TEST_F(TopBar, ATouchShowsASpotAndStillReachesTheScreen) {
