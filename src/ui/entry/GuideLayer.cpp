@@ -157,6 +157,7 @@ void GuideLayer::check_control(float) {
 
 void GuideLayer::creat_ContentLength(const std::string& text) {
     guideText = text;
+    // Whole characters, so that a nickname's two- or four-byte character is never typed out in broken pieces.
     contentLength = utf8::length(text);
 }
 
