@@ -118,14 +118,11 @@ void ChapterSelect::updateMan() {
         return;
     }
     const Vec2 centre = DisplayManager::Inst()->center();
-    // Mend: a value that is no name (a number in the table reads as none) names no picture, and shows none.
-    const auto named = [](const char* folder, const Value& value, const char* extension) {
-        const std::string name = AppUtil::table_text(value);
-        return name.empty() ? Sprite::create() : Sprite::create(fmt::format("{}{}{}", folder, name, extension));
-    };
-    add_at(named("res/pic/qingjingScene/bgimage/", entry[3], ""), centre, 0, kBackgroundTag);
-    add_at(named("res/pic/qingjingScene/zishi/", entry[0], ".png"), centre, 10, kPoseTag);
-    add_at(named("res/pic/qingjingScene/head/", entry[1], ".png"), centre, 11, kHeadTag);
+    add_at(Sprite::create("res/pic/qingjingScene/bgimage/" + AppUtil::table_text(entry[3])), centre, 0, kBackgroundTag);
+    add_at(Sprite::create(fmt::format("res/pic/qingjingScene/zishi/{}.png", AppUtil::table_text(entry[0]))), centre, 10,
+           kPoseTag);
+    add_at(Sprite::create(fmt::format("res/pic/qingjingScene/head/{}.png", AppUtil::table_text(entry[1]))), centre, 11,
+           kHeadTag);
 }
 
 void ChapterSelect::leftCallBack() {

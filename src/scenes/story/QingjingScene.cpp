@@ -106,7 +106,7 @@ Ref<Node> QingjingScene::make_card(int chapter, const Value& entries, const Valu
         const Value list = endings[chapter_key(chapter)];
         for (int j = 0; j < std::min(list.size(), 4); ++j) {
             const std::string id = AppUtil::table_text(list[j]);
-            // Mend: only a text of the progress counts, as for the start, so a number -1 shows no passed badge.
+            // Only a text of the progress counts, as for the start: a number -1 shows no passed badge.
             const bool reached = records::holds_text(progress, id);
             passed = passed || records::holds_text(progress, "-1");
             // A missing title shows as an empty text.

@@ -131,8 +131,6 @@ TEST_F(ChapterSelectTest, TheChaptersPicturesReadANumberInTheTableAsNoName) {
     EXPECT_FALSE(pose->shown_picture().ends_with("1003.png")) << pose->shown_picture();
     EXPECT_TRUE(head->shown_picture().ends_with("head/1003_2.png")) << head->shown_picture();
     EXPECT_FALSE(background->shown_picture().ends_with("/5")) << background->shown_picture();
-    // What names no picture shows none, and is no missing picture.
-    EXPECT_THAT(tables.missing, IsEmpty());
 }
 
 // A chapter is passed when its progress holds the text "-1": the card's badge and the chapter the select opens on

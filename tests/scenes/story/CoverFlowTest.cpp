@@ -68,6 +68,39 @@ TEST_F(CoverFlowTest, AnArrowDuringTheGlideStillCentresItsCard) {
     EXPECT_FALSE(DataManager::Inst()->getChapterNumberBool());
 }
 
+// A touch while the row still glides starts a glide of its own from where the row is, and ends with a card in the
+// middle; a drag in that time is reported at its own release, with the arrows redone for the card it brings.
+TEST_F(CoverFlowTest, ATouchDuringTheGlideEndsWithItsOwnCardInTheMiddle) {
+    const Vec2 from{610, 200};
+    const auto release_by = [&](float dx) {
+        stage().touch_began(from);
+        stage().touch_moved(from + Vec2{dx, 0});
+        frames(1);
+        stage().touch_ended(from + Vec2{dx, 0});
+    };
+    release_by(-100);
+    frames(3);
+    tap({300, 200});
+    pass(0.5f);
+    EXPECT_FLOAT_EQ(cover->getscrollLayer()->x(), 0);
+    EXPECT_EQ(chapter(), 0);
+
+    release_by(-100);
+    frames(2);
+    happened().clear();
+    stage().touch_began(from);
+    for (int i = 1; i <= 2; ++i) {
+        stage().touch_moved(from - Vec2{i * 250.f, 0});
+        frames(1);
+    }
+    pass(0.5f);
+    stage().touch_ended(from - Vec2{500, 0});
+    pass(0.5f);
+    EXPECT_EQ(chapter(), 1);
+    EXPECT_FLOAT_EQ(cover->getscrollLayer()->x(), -517.f);
+    EXPECT_THAT(happened(), ElementsAre(notify::kQingjingUpdataButton, notify::kQingjingUpdataMan));
+}
+
 // An arrow's chapter stands until a drag moves the row; then the card in the middle counts.
 TEST_F(CoverFlowTest, ATapKeepsTheArrowsChapterButADragDoesNot) {
     DataManager::Inst()->setChapterNumberBool(true);
