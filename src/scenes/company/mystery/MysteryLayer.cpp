@@ -225,10 +225,10 @@ void MysteryLayer::remove() {
 }
 
 void MysteryLayer::on_start_task(const std::string& category) {
-    // A list on its way out is gone before the reply comes, which would leave the wait overlay up for good.
-    if (closing) return;
     AudioManager::Inst()->common_effect();
     if (store().getPlayer()->energy > kEnergyGate) {
+        // A list on its way out is gone before the reply comes, which would leave the wait overlay up for good.
+        if (closing) return;
         company::show_wait();
         setCategoryTempSaved(category);
         NetManager::Inst()->start_mystery_611(category);
