@@ -95,7 +95,7 @@ Ref<Node> MysteryLayer::createRewardIcon(const std::string& type, int num) {
         picture = fmt::format("pic/mystery/my_{}.png", num);
         at = {47, 46};
         counted = false;
-        // Mend: a reward without a picture shows no icon, and is not a missing picture.
+        // A reward without a picture shows no icon; the picture is only probed, so it is no missing picture.
         if (!pictures().loads(picture)) return {};
     } else {
         return {};
