@@ -533,6 +533,17 @@ TEST_F(HouseScreens, TheMysteryListOpenedByAReplyArmsItsBackKeyAfterFortyEightFr
     EXPECT_TRUE(list->is_back_armed());
 }
 
+TEST_F(HouseScreens, TheHouseArmsItsBackKeyAfterFortyEightFrames) {
+    HomeLayer* house = nullptr;
+    stage().deliver([this, &house] { house = scene->add(HomeLayer::create()); });
+    frames(1);
+    ASSERT_NE(house, nullptr);
+    frames(47);
+    EXPECT_FALSE(house->is_back_armed());
+    frames(1);
+    EXPECT_TRUE(house->is_back_armed());
+}
+
 TEST_F(HouseScreens, TheResultPanelShowsTheRecordHoldersNameOnlyAsText) {
     for (const Value& name : {Value("甲"), Value(7)}) {
         auto panel = GameCheckoutPanel::createWithScore("3", 20, 10, Value::dict({{"name", name}, {"score", 40}}));

@@ -252,7 +252,7 @@ void HomeLayer::on_exit() {
 }
 
 void HomeLayer::keyBackStatus(float) {
-    back_key.arm(*this, 0);
+    set_back_armed(true);
 }
 
 void HomeLayer::play_music(float) {

@@ -43,7 +43,7 @@ bool MysteryDialogScene::init(const std::string& category, const Value& lines) {
     category_ = category;
     lines_ = lines;
     const std::string background = fmt::format("pic/mystery/my_bg_{}.png", category);
-    // Mend: the probe for the category's own background is not a missing picture, as it has a fallback.
+    // The category's own background is only probed: one that is not there has its fallback, and is no missing picture.
     add_at(Sprite::create(pictures().loads(background) ? background : "pic/taskScene/task_bg.png"), {W() / 2, H() / 2},
            0);
     currentLine = lines_[0];

@@ -95,7 +95,7 @@ Ref<Node> MysteryLayer::createRewardIcon(const std::string& type, int num) {
         picture = fmt::format("pic/mystery/my_{}.png", num);
         at = {47, 46};
         counted = false;
-        // Mend: a reward without a picture shows no icon, and is not a missing picture.
+        // A reward without a picture shows no icon; the picture is only probed, so it is no missing picture.
         if (!pictures().loads(picture)) return {};
     } else {
         return {};
@@ -225,10 +225,10 @@ void MysteryLayer::remove() {
 }
 
 void MysteryLayer::on_start_task(const std::string& category) {
-    // A list on its way out is gone before the reply comes, which would leave the wait overlay up for good.
-    if (closing) return;
     AudioManager::Inst()->common_effect();
     if (store().getPlayer()->energy > kEnergyGate) {
+        // A list on its way out is gone before the reply comes, which would leave the wait overlay up for good.
+        if (closing) return;
         company::show_wait();
         setCategoryTempSaved(category);
         NetManager::Inst()->start_mystery_611(category);
