@@ -97,7 +97,9 @@ void DailyWelfareLayer::update_statis_rewards() {
             pack = Sprite::create(open);
         } else if (milestone->status == reward_status::kTakeable) {
             pack = Sprite::create(open);
-            Animation shine{.frames = {pictures().picture(open), pictures().picture(taken)}, .delay = 0.4f};
+            // Both frames are cut to the open pack's picture, so a larger taken picture does not grow the pack.
+            const Frame first = pictures().picture(open);
+            Animation shine{.frames = {first, corner_piece(pictures().picture(taken), first.size)}, .delay = 0.4f};
             pack->run(act::forever(act::animate(shine)));
         } else {
             pack = Sprite::create(taken);
