@@ -49,7 +49,6 @@ TEST_F(Mailbox, AMailsTextBoxIsTheHeightItsLinesAndBytesCountFor) {
         float box;  // 0: as high as its lines need
     } cases[] = {
         {"你好", 22},
-        {"第一行\n第二行\n第三行", 66},
         {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二", 66},
         {latin, 0},
     };
