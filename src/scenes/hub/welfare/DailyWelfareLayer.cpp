@@ -132,6 +132,7 @@ Ref<Sprite> DailyWelfareLayer::createStatisRewardContent(const std::string& type
         default:
             break;
     }
+    // Mend: the icon starts just after the amount; centred there it would hide the amount's last digits.
     if (icon) plate->add_anchored(Sprite::create(icon), anchor::kLeft, amount_at + Vec2{1, 0});
     return plate;
 }
