@@ -38,6 +38,38 @@ TEST_F(Mailbox, AMailShowsEveryLineOfItsContent) {
     EXPECT_EQ(text->lines().size(), whole->lines().size());
 }
 
+// The text's box is as high as its lines and bytes count for, (L + B / 48) x 22, where every line of the text fits in
+// it (the first always does); a text whose lines that box would cut gets a box that holds them all.
+TEST_F(Mailbox, AMailsTextBoxIsTheHeightItsLinesAndBytesCountFor) {
+    const std::string latin =
+        "Welcome aboard! Your first week starts today. Visit every floor, meet the team, and collect the gift that "
+        "waits in your office. We look forward to working with you.";
+    const struct {
+        std::string content;
+        float box;  // 0: as high as its lines need
+    } cases[] = {
+        {"你好", 22},
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二", 66},
+        {latin, 0},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        const Value mail = Value::dict({{"id", 3},
+                                        {"sender", "小美"},
+                                        {"title", "問候"},
+                                        {"content", c.content},
+                                        {"attachment", Value::dict({})}});
+        DataManager::Inst()->getMail()->init_with_json(*JsonValue::parse(write_json(Value::array({mail}))));
+        auto* panel = scene->add(MailPanel::create());
+        pass(1);
+        const auto* text = dynamic_cast<const Label*>(find_text(panel, c.content));
+        ASSERT_NE(text, nullptr) << c.content;
+        const auto lines = Label::create(c.content, text->font(), kWhite, {379.66f, 0}, HAlign::Left, VAlign::Top);
+        EXPECT_EQ(text->box().height, c.box) << c.content;
+        EXPECT_EQ(text->lines().size(), lines->lines().size()) << c.content;
+    }
+}
+
 // A row is as tall as its bytes count for, unless the text's lines need more: they never reach down to the attachments,
 // their amounts or the buttons.
 TEST_F(Mailbox, AMailsTextEndsAboveItsAttachmentsAndButtons) {

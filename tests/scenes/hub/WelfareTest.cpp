@@ -1,9 +1,12 @@
 // The daily-welfare tab: its rows' plates and its touches.
+#include <functional>
+
 #include "HubFixture.h"
 #include "core/Notifications.h"
 #include "data/AchievementComp.h"
 #include "data/WelfareComp.h"
 #include "engine/Log.h"
+#include "engine/Pictures.h"
 #include "scenes/hub/identity/IdentityPanel.h"
 #include "scenes/hub/welfare/AchievementCell.h"
 #include "scenes/hub/welfare/DailyWelfareLayer.h"
@@ -69,6 +72,30 @@ TEST_F(Welfare, AnOpenAchievementsStarStandsAtItsShareOfTheGoalEvenPastIt) {
         row->configWithAchievementItem(0, stage, 470, 110);
         EXPECT_FLOAT_EQ(row->star()->position().x, at * row->bar()->width()) << goal;
     }
+}
+
+// A takeable pack shines between its two pictures, the second cut to the first's size.
+TEST_F(Welfare, ATakeablePacksSecondFrameIsCutToItsFirstPicturesSize) {
+    ResourceOverlay overlay;
+    overlay.copy("pic/welfare/welfare_mask.png", "pic/building/progress/pack_0_taken.png");
+    store().getWelfare()->update_statis(*JsonValue::parse(
+        R"({"total_progress": 0, "1": {"id": "1", "goal": 10, "status": 1, "type": "coin", "num": 5},
+            "2": {"id": "2", "goal": 20, "status": 0, "type": "coin", "num": 5},
+            "3": {"id": "3", "goal": 30, "status": 0, "type": "coin", "num": 5}})"));
+    const Size open = pictures().picture("pic/building/progress/pack_0.png").size;
+    ASSERT_GT(pictures().picture("pic/building/progress/pack_0_taken.png").size.width, open.width);
+    auto* daily = scene->add(DailyWelfareLayer::create());
+    const Sprite* pack = nullptr;
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->shown_picture() == "pic/building/progress/pack_0.png") pack = sprite;
+        for (const auto& child : node.children()) find(*child);
+    };
+    find(*daily);
+    ASSERT_NE(pack, nullptr);
+    pass(0.5f);
+    EXPECT_EQ(pack->shown_picture(), "pic/building/progress/pack_0_taken.png");
+    EXPECT_EQ(pack->frame().rect.size(), open);
 }
 
 TEST_F(Welfare, TheDailyLayerClaimsEveryTouchAndSwallowsNone) {

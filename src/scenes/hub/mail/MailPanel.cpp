@@ -97,8 +97,12 @@ void MailPanel::config_cell(Node& row, int index) {
     Node& p = *row.add_at(plate, {271, h / 2}, std::nullopt, kRowTag);
 
     p.add_anchored(prizes::label(mail.title, 24, kTitleColor), anchor::kTop, {231.5f, h - 20});
-    // No box height: one of (L + B / 48) x 22 drops the last lines of a mail whose text is mostly Latin.
-    p.add_anchored(content_label(mail.content), anchor::kTop, {231.5f, h - kTextTop});
+    // Mend: the box is (L + B / 48) x 22 high unless that would drop lines of the text; then it holds them all.
+    auto text = content_label(mail.content);
+    const std::size_t lines = text->lines().size();
+    text->set_box({kTextWidth, static_cast<float>(text_rows(mail.content) * 22)});
+    if (text->lines().size() < lines) text->set_box({kTextWidth, 0});
+    p.add_anchored(text, anchor::kTop, {231.5f, h - kTextTop});
     p.add_at(Sprite::create("res/pic/panel/mail/mail_line.png"), {231.5f, kSeparatorY});
 
     int shown = 0;

@@ -97,7 +97,9 @@ void DailyWelfareLayer::update_statis_rewards() {
             pack = Sprite::create(open);
         } else if (milestone->status == reward_status::kTakeable) {
             pack = Sprite::create(open);
-            Animation shine{.frames = {pictures().picture(open), pictures().picture(taken)}, .delay = 0.4f};
+            // Both frames are cut to the open pack's picture, so a larger taken picture does not grow the pack.
+            const Frame first = pictures().picture(open);
+            Animation shine{.frames = {first, corner_piece(pictures().picture(taken), first.size)}, .delay = 0.4f};
             pack->run(act::forever(act::animate(shine)));
         } else {
             pack = Sprite::create(taken);
@@ -130,6 +132,7 @@ Ref<Sprite> DailyWelfareLayer::createStatisRewardContent(const std::string& type
         default:
             break;
     }
+    // Mend: the icon starts just after the amount; centred there it would hide the amount's last digits.
     if (icon) plate->add_anchored(Sprite::create(icon), anchor::kLeft, amount_at + Vec2{1, 0});
     return plate;
 }

@@ -150,7 +150,7 @@ void pkScene::creatHuangguan(Sprite& crown) {
     const int rank = store().getCompetition()->getSelfRank() + 1;
     const bool ranked = rank > 0;
     crown.add_at(Label::create(ranked ? std::to_string(rank) : "未上榜", duel::font(ranked ? 60 : 40), kRankColor,
-                               {0.9f * w, ranked ? 64.0f : 44.0f}),
+                               {0.9f * w, 0}),
                  {0.5f * w, 0.32f * h}, 3);
 }
 

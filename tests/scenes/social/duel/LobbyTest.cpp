@@ -7,6 +7,7 @@
 #include "data/CompetitionComp.h"
 #include "data/DataManager.h"
 #include "data/LoginComp.h"
+#include "engine/Label.h"
 #include "scenes/social/duel/JiesuanLayer.h"
 #include "scenes/social/duel/PkLayer.h"
 #include "scenes/social/duel/pkScene.h"
@@ -59,6 +60,32 @@ TEST_F(Lobby, AMissingRuleValueReadsAsZeroAndATextAsNoNumber) {
     EXPECT_FALSE(find_picture(scene, "task_biaoqian7.png"));
     EXPECT_TRUE(find_picture(scene, "task_biaoqian13.png"));
     EXPECT_TRUE(find_text(scene, "未上榜"));
+}
+
+// Under the crown: the place in the list, or "未上榜" off it, in a box as wide as 0.9 of the crown and as high as the
+// text needs.
+TEST_F(Lobby, TheCrownShowsThePlaceInTheListOrThatThereIsNone) {
+    const struct {
+        const char* ranklist;
+        const char* text;
+        float size;
+    } cases[] = {
+        {R"([{"id": "a", "nickname": "甲"}])", "未上榜", 40},
+        {R"([{"id": "me", "nickname": "我"}, {"id": "a", "nickname": "甲"}])", "1", 60},
+    };
+    for (const auto& c : cases) {
+        scene->remove_children();
+        theme(R"({"rule": [], "tags": [], "start_limit": 10})");
+        self(R"({"id": "me", "nickname": "我"})");
+        competition().createRanklist(*JsonValue::parse(c.ranklist));
+        open();
+        const Node* crown = find_picture(scene, "pk/pk_huangguan1.png");
+        const auto* rank = dynamic_cast<const Label*>(find_text(scene, c.text));
+        ASSERT_TRUE(crown && rank) << c.text;
+        EXPECT_EQ(rank->font().size, c.size) << c.text;
+        EXPECT_EQ(rank->box().width, 0.9f * crown->width()) << c.text;
+        EXPECT_EQ(rank->box().height, 0) << c.text;
+    }
 }
 
 TEST_F(Lobby, WithoutAnOpponentTheLobbyStaysInItsFirstState) {
