@@ -81,8 +81,8 @@ TEST_F(ShowerTest, EachBlinkFrameIsTheCornerOfItsPictureOfTheFigureSizeAtMost) {
     std::string png = "\x89PNG" + std::string(20, '\0');
     png[18] = 0x01, png[19] = static_cast<char>(0xC2), png[22] = 0x02, png[23] = 0x38;
     for (const char* frame : {"", "_1", "_2"}) {
-        const auto file = std::filesystem::path(folder) / (std::string("pic/clothesScene/clothes/9zhuangrong/90011") +
-                                                          frame + ".png");
+        const auto file = std::filesystem::path(folder) /
+                          (std::string("pic/clothesScene/clothes/9zhuangrong/90011") + frame + ".png");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << png;
     }
