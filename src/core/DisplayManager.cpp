@@ -18,6 +18,8 @@ enum class ChapterField { File, Title };
 
 constexpr float kFrameSeconds = 0.1f;
 constexpr float kLongestPause = 6;
+/// Each blink frame is the top left of its picture, of the figure's size.
+constexpr Size kFigureSize{900, 1136};
 /// These have one more picture between open and shut.
 constexpr int kSlowBlinkers[] = {90006, 90007, 90009, 900010};
 
@@ -40,9 +42,7 @@ Animation blink_of(int makeup) {
     for (const char* suffix : suffixes) {
         Frame frame = pictures().picture(fmt::format("pic/clothesScene/clothes/9zhuangrong/{}{}.png", makeup, suffix));
         if (!frame) return {};
-        frame.size = {900, 1136};
-        frame.rect = {{}, frame.size};
-        animation.frames.push_back(std::move(frame));
+        animation.frames.push_back(corner_piece(std::move(frame), kFigureSize));
     }
     return animation;
 }

@@ -131,8 +131,13 @@ void LoginScene::show_loginview() {
     view_container->add(views.at("login"));
     // The button lives only while the login view shows, so each return to it brings a fresh, enabled one.
     const auto* display = DisplayManager::Inst();
-    Ref<Button> fast = PictureButton::create("pic/loginScene/login_btn_fast.png", {}, TapSound::Confirm);
-    fast->set_callback([this, item = fast.get()] { fast_login(item); });
+    // The handler needs the button itself, so it is set afterwards, and sounds on its own: setting it replaces the
+    // sound that a button is made with.
+    Ref<Button> fast = PictureButton::create("pic/loginScene/login_btn_fast.png", {}, TapSound::None);
+    fast->set_callback([this, item = fast.get()] {
+        PictureButton::play(TapSound::Confirm);
+        fast_login(item);
+    });
     view_container->add(entry::menu_with(fast, display->center() - Vec2(0, 0.16f * display->H())));
 }
 

@@ -74,8 +74,13 @@ void YiJieLoginScene::create_views() {
     const float sw = display->ScreenWidth(), sh = display->ScreenHeight();
     auto menu = Menu::at_origin();
     auto add_button = [&](const char* path, int tag, Vec2 position, bool pressed_only) {
-        Ref<Button> button = entry::scaled_button(path, pressed_only ? 1 : kButtonScale, kButtonScale, {});
-        button->set_callback([this, item = button.get()] { startCallBack(item); });
+        // Setting the handler afterwards replaces the sound that the button is made with, so it sounds here.
+        Ref<Button> button =
+            entry::scaled_button(path, pressed_only ? 1 : kButtonScale, kButtonScale, {}, TapSound::None);
+        button->set_callback([this, item = button.get()] {
+            PictureButton::play(TapSound::Common);
+            startCallBack(item);
+        });
         return menu->add_at(button, position, {}, tag);
     };
     btn_fast = btn_qq = btn_wechat = nullptr;

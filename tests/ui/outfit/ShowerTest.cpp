@@ -74,6 +74,32 @@ TEST_F(ShowerTest, TheBlinkUsesTheMakeupsPictureNumberAndItsSlowFrames) {
     EXPECT_TRUE(plain->getBlinkAnim().frames.empty());
 }
 
+TEST_F(ShowerTest, EachBlinkFrameIsTheCornerOfItsPictureOfTheFigureSizeAtMost) {
+    // Make-up 90011 is drawn smaller than the figure, 450 by 568: a frame must not reach past its picture.
+    std::string folder = testing::TempDir() + "smallXXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    std::string png = "\x89PNG" + std::string(20, '\0');
+    png[18] = 0x01, png[19] = static_cast<char>(0xC2), png[22] = 0x02, png[23] = 0x38;
+    for (const char* frame : {"", "_1", "_2"}) {
+        const auto file = std::filesystem::path(folder) /
+                          (std::string("pic/clothesScene/clothes/9zhuangrong/90011") + frame + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << png;
+    }
+    files().add_search_folder(folder);
+
+    const Animation small = DisplayManager::blink_animation(90011);
+    ASSERT_FALSE(small.frames.empty());
+    for (const Frame& frame : small.frames) {
+        EXPECT_EQ(frame.rect.size(), Size(450, 568)) << frame.name;
+        EXPECT_EQ(frame.size, Size(450, 568)) << frame.name;
+    }
+    // A picture of the figure's size is taken whole.
+    for (const Frame& frame : DisplayManager::blink_animation(90000).frames) {
+        EXPECT_EQ(frame.rect, Rect(0, 0, 900, 1136)) << frame.name;
+    }
+}
+
 TEST_F(ShowerTest, OnlyTheLastOfTwoQuickChangesArrivesAndBlinks) {
     Owner watcher;
     int finished = 0;
