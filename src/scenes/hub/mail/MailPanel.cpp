@@ -217,8 +217,10 @@ void MailPanel::display_reward_take(std::uint64_t id) {
         prizes::end_wait();
         return;
     }
-    for (int tag = kFirstIconTag + 1; Node* icon = plate->child(tag); ++tag) icon->run(act::scale_to(0.4f, 1.2f));
-    first->run(act::sequence({act::scale_to(0.4f, 1.2f), act::call([this] { take_reward_done(); })}));
+    for (int tag = kFirstIconTag; Node* icon = plate->child(tag); ++tag) icon->run(act::scale_to(0.4f, 1.2f));
+    // Timed on the panel: a list still bouncing back from a drag drops the row of a taken mail, and the wait would
+    // never end with an action of its icon.
+    run(act::sequence({act::delay(0.4f), act::call([this] { take_reward_done(); })}));
 }
 
 void MailPanel::take_reward_done() {
