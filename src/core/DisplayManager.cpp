@@ -38,10 +38,10 @@ Animation blink_of(int makeup) {
 
     Animation animation{.delay = kFrameSeconds};
     for (const char* suffix : suffixes) {
-        Frame frame = pictures().picture(fmt::format("pic/clothesScene/clothes/9zhuangrong/{}{}.png", makeup, suffix));
+        Frame frame = corner_piece(
+            pictures().picture(fmt::format("pic/clothesScene/clothes/9zhuangrong/{}{}.png", makeup, suffix)),
+            {900, 1136});
         if (!frame) return {};
-        frame.size = {900, 1136};
-        frame.rect = {{}, frame.size};
         animation.frames.push_back(std::move(frame));
     }
     return animation;

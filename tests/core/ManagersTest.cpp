@@ -155,6 +155,31 @@ TEST_F(CoreTest, OnlyTheFourSlowMakeupsPauseBeforeTheEyesShut) {
     }
 }
 
+TEST_F(CoreTest, EachBlinkFrameIsTheFiguresCornerOfItsPicture) {
+    // The make-up layer is drawn whole; a blink frame wider or taller than its picture would shift the face.
+    const auto png = [](int width, int height) {
+        std::string bytes = "\x89PNG" + std::string(12, '\0');
+        for (const int side : {width, height}) bytes += {'\0', '\0', char(side >> 8), char(side & 0xff)};
+        return bytes;
+    };
+    const struct {
+        int makeup, width, height;
+        Size frame;
+    } cases[] = {{90001, 450, 568, {450, 568}}, {90002, 1000, 1200, {900, 1136}}, {90003, 900, 1136, {900, 1136}}};
+    for (const auto& c : cases) {
+        const std::string stem = "pic/clothesScene/clothes/9zhuangrong/" + std::to_string(c.makeup);
+        for (const char* suffix : {"", "_1", "_2"}) write(stem + suffix + ".png", png(c.width, c.height));
+        const Animation blink = DisplayManager::blink_animation(c.makeup);
+        ASSERT_FALSE(blink.frames.empty());
+        for (const Frame& frame : blink.frames) {
+            SCOPED_TRACE(frame.name);
+            EXPECT_EQ(std::pair(frame.rect.x, frame.rect.y), std::pair(0.0f, 0.0f));
+            EXPECT_EQ(std::pair(frame.rect.width, frame.rect.height), std::pair(c.frame.width, c.frame.height));
+            EXPECT_EQ(std::pair(frame.size.width, frame.size.height), std::pair(c.frame.width, c.frame.height));
+        }
+    }
+}
+
 TEST_F(CoreTest, TheSharePollEndsWithTheShare) {
     struct Java : JavaBridge {
         Value call(const std::string& path, const std::string& method, const std::vector<Value>& values) override {
