@@ -6,6 +6,7 @@
 #include "core/JNIController.h"
 #include "core/Notifications.h"
 #include "core/ShareManager.h"
+#include "engine/Random.h"
 
 namespace vardel {
 namespace {
@@ -153,6 +154,19 @@ TEST_F(CoreTest, OnlyTheFourSlowMakeupsPauseBeforeTheEyesShut) {
                                                              : "\\.png _1\\.png (_2\\.png ){1,3}\\.png "));
         }
     }
+}
+
+TEST_F(CoreTest, TheShutFramesFollowTheWholeDraw) {
+    const std::string stem = "pic/clothesScene/clothes/9zhuangrong/90000";
+    for (const char* suffix : {"", "_1", "_2"}) write(stem + suffix + ".png", "\x89PNG" + std::string(20, '\1'));
+    // The first draw of this seed lies just past 0.66 of its range.
+    constexpr std::uint64_t kSeed = 6957802;
+    seed_random(kSeed);
+    const int draw = random_int();
+    ASSERT_GE(draw / 2147483648.0, 0.66);
+    ASSERT_LT(draw / 2147483648.0, 0.66 + 1e-7);
+    seed_random(kSeed);
+    EXPECT_EQ(DisplayManager::blink_animation(90000).frames.size(), 6u);
 }
 
 TEST_F(CoreTest, EachBlinkFrameIsTheFiguresCornerOfItsPicture) {
