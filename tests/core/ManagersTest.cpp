@@ -159,14 +159,20 @@ TEST_F(CoreTest, OnlyTheFourSlowMakeupsPauseBeforeTheEyesShut) {
 TEST_F(CoreTest, TheShutFramesFollowTheWholeDraw) {
     const std::string stem = "pic/clothesScene/clothes/9zhuangrong/90000";
     for (const char* suffix : {"", "_1", "_2"}) write(stem + suffix + ".png", "\x89PNG" + std::string(20, '\1'));
-    // The first draw of this seed lies just past 0.66 of its range.
-    constexpr std::uint64_t kSeed = 6957802;
-    seed_random(kSeed);
-    const int draw = random_int();
-    ASSERT_GE(draw / 2147483648.0, 0.66);
-    ASSERT_LT(draw / 2147483648.0, 0.66 + 1e-7);
-    seed_random(kSeed);
-    EXPECT_EQ(DisplayManager::blink_animation(90000).frames.size(), 6u);
+    // The first draw of each seed lies just past a threshold; open, half shut, the shut frames, open.
+    const struct {
+        std::uint64_t seed;
+        double threshold;
+        std::size_t frames;
+    } cases[] = {{49807147, 0.33, 5}, {6957802, 0.66, 6}};
+    for (const auto& c : cases) {
+        seed_random(c.seed);
+        const double draw = random_int() / 2147483648.0;
+        ASSERT_GE(draw, c.threshold);
+        ASSERT_LT(draw, c.threshold + 1e-7);
+        seed_random(c.seed);
+        EXPECT_EQ(DisplayManager::blink_animation(90000).frames.size(), c.frames) << c.seed;
+    }
 }
 
 TEST_F(CoreTest, EachBlinkFrameIsTheFiguresCornerOfItsPicture) {
