@@ -29,7 +29,8 @@ std::string chapter_field(const char* table, int chapter, ChapterField field) {
 
 /// Empty when a picture is missing: a blink would then make the eyes vanish.
 Animation blink_of(int makeup) {
-    const double draw = random_unit();
+    // All 31 bits count: cut to the 24 of a float, a draw just past a threshold would fall below it.
+    const double draw = random_fraction();
     const int shut_frames = draw < 0.33 ? 1 : draw < 0.66 ? 2 : 3;
     const bool slow = std::ranges::count(kSlowBlinkers, makeup) > 0;
 
@@ -88,7 +89,7 @@ void DisplayManager::blink() {
     makeup_sprite_->run(once);
     // Repeating, so that the blinking outlives a sprite that is replaced by another.
     cancel(&DisplayManager::blink);
-    every(once.duration + kLongestPause * random_unit(), &DisplayManager::blink);
+    every(once.duration + static_cast<float>(kLongestPause * random_fraction()), &DisplayManager::blink);
 }
 
 void DisplayManager::stopBlink() {

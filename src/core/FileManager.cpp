@@ -43,7 +43,10 @@ void FileManager::replace_all_illegal(std::string& text, std::string_view replac
 }
 
 std::string FileManager::rand_item(const Words& words) const {
-    return words.empty() ? "" : words[random_below(static_cast<int>(words.size()))];
+    // An empty list gives an empty text rather than a read past its end.
+    if (words.empty()) return "";
+    // In double: a float fraction rounds the highest draws up to 1, and the last entry would lose them to the first.
+    return words[static_cast<std::size_t>(random_fraction() * static_cast<double>(words.size()))];
 }
 
 }  // namespace vardel

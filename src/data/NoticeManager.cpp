@@ -1,6 +1,7 @@
 #include "data/NoticeManager.h"
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 
 #include "data/DataManager.h"
@@ -28,6 +29,11 @@ const NewsComp& news() {
     return *DataManager::Inst()->getNews();
 }
 
+bool applies(const std::string& name) {
+    if (name == "social") return std::int64_t{news().M} + news().P >= 1;
+    return name == "mission";
+}
+
 }  // namespace
 
 NoticeManager* NoticeManager::Inst() {
@@ -44,8 +50,12 @@ std::optional<Notice> NoticeManager::fetch_prior_notice() const {
 }
 
 Notice NoticeManager::fetch_second_notice() const {
-    const bool friends_wait = std::int64_t{news().M} + news().P >= 1;
-    return notice(friends_wait && random_below(2) == 0 ? "social" : "mission");
+    // Drawn again and again until one applies; "mission" always does.
+    constexpr const char* kCandidates[] = {"social", "mission"};
+    for (;;) {
+        const std::string name = kCandidates[random_below(std::size(kCandidates))];
+        if (applies(name)) return notice(name);
+    }
 }
 
 }  // namespace vardel

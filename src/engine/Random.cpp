@@ -36,6 +36,10 @@ float random_unit() {
     return static_cast<float>(random_int() >> 7) / (1 << 24);
 }
 
+double random_fraction() {
+    return random_int() / 2147483648.0;
+}
+
 float random_signed() {
     return 2 * random_unit() - 1;
 }

@@ -17,6 +17,8 @@ int pick_index(int draw, int count);
 int random_remainder(int count);
 /// In [0, 1).
 float random_unit();
+/// A draw of 31 bits times 2^-31, exactly: in [0, 1).
+double random_fraction();
 /// In [-1, 1).
 float random_signed();
 

@@ -6,6 +6,7 @@
 #include "core/JNIController.h"
 #include "core/Notifications.h"
 #include "core/ShareManager.h"
+#include "engine/Random.h"
 
 namespace vardel {
 namespace {
@@ -151,6 +152,50 @@ TEST_F(CoreTest, OnlyTheFourSlowMakeupsPauseBeforeTheEyesShut) {
             }
             EXPECT_THAT(frames, testing::MatchesRegex(c.slow ? "\\.png _1\\.png _2\\.png (_3\\.png ){1,3}\\.png "
                                                              : "\\.png _1\\.png (_2\\.png ){1,3}\\.png "));
+        }
+    }
+}
+
+TEST_F(CoreTest, TheShutFramesFollowTheWholeDraw) {
+    const std::string stem = "pic/clothesScene/clothes/9zhuangrong/90000";
+    for (const char* suffix : {"", "_1", "_2"}) write(stem + suffix + ".png", "\x89PNG" + std::string(20, '\1'));
+    // The first draw of each seed lies just past a threshold; open, half shut, the shut frames, open.
+    const struct {
+        std::uint64_t seed;
+        double threshold;
+        std::size_t frames;
+    } cases[] = {{49807147, 0.33, 5}, {6957802, 0.66, 6}};
+    for (const auto& c : cases) {
+        seed_random(c.seed);
+        const double draw = random_int() / 2147483648.0;
+        ASSERT_GE(draw, c.threshold);
+        ASSERT_LT(draw, c.threshold + 1e-7);
+        seed_random(c.seed);
+        EXPECT_EQ(DisplayManager::blink_animation(90000).frames.size(), c.frames) << c.seed;
+    }
+}
+
+TEST_F(CoreTest, EachBlinkFrameIsTheFiguresCornerOfItsPicture) {
+    // The make-up layer is drawn whole; a blink frame wider or taller than its picture would shift the face.
+    const auto png = [](int width, int height) {
+        std::string bytes = "\x89PNG" + std::string(12, '\0');
+        for (const int side : {width, height}) bytes += {'\0', '\0', char(side >> 8), char(side & 0xff)};
+        return bytes;
+    };
+    const struct {
+        int makeup, width, height;
+        Size frame;
+    } cases[] = {{90001, 450, 568, {450, 568}}, {90002, 1000, 1200, {900, 1136}}, {90003, 900, 1136, {900, 1136}}};
+    for (const auto& c : cases) {
+        const std::string stem = "pic/clothesScene/clothes/9zhuangrong/" + std::to_string(c.makeup);
+        for (const char* suffix : {"", "_1", "_2"}) write(stem + suffix + ".png", png(c.width, c.height));
+        const Animation blink = DisplayManager::blink_animation(c.makeup);
+        ASSERT_FALSE(blink.frames.empty());
+        for (const Frame& frame : blink.frames) {
+            SCOPED_TRACE(frame.name);
+            EXPECT_EQ(std::pair(frame.rect.x, frame.rect.y), std::pair(0.0f, 0.0f));
+            EXPECT_EQ(std::pair(frame.rect.width, frame.rect.height), std::pair(c.frame.width, c.frame.height));
+            EXPECT_EQ(std::pair(frame.size.width, frame.size.height), std::pair(c.frame.width, c.frame.height));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/IMD5.h"
 #include "core/StringUtil.h"
 #include "engine/Pictures.h"
+#include "engine/Random.h"
 
 namespace vardel {
 namespace {
@@ -75,6 +76,16 @@ TEST_F(CoreTest, EachWordListGuardsOnItsOwn) {
     std::string text = "badd壞add";
     words.replace_all_illegal(text, "**");
     EXPECT_EQ(text, "**d****");
+}
+
+TEST(Words, APickReadsTheWholeDraw) {
+    // The first draw of this seed lies within 64 of the top of its range.
+    constexpr std::uint64_t kSeed = 3138459;
+    seed_random(kSeed);
+    ASSERT_GE(random_int(), 2147483647 - 64);
+    seed_random(kSeed);
+    EXPECT_EQ(FileManager().rand_item({"a", "b", "c"}), "c");
+    EXPECT_EQ(FileManager().rand_item({}), "");
 }
 
 TEST_F(CoreTest, AFramesNameIsCutAtSixtyThreeBytes) {

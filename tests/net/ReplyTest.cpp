@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/NoticeManager.h"
+#include "engine/Random.h"
 #include "net/NetFixture.h"
 
 namespace vardel {
@@ -278,6 +279,21 @@ TEST_F(Replies, TheSecretaryFollowsTheNews) {
         std::set<std::string> given;
         for (int i = 0; i < 64; ++i) given.insert(NoticeManager::Inst()->fetch_notice().getName());
         EXPECT_EQ(given, expected);
+    }
+}
+
+TEST_F(Replies, TheSecretaryDrawsAgainUntilAReminderApplies) {
+    reply(910, R"({"news": {}})");
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        // What is left of the generator once a draw of the two candidates has come out "mission", the second.
+        seed_random(seed);
+        int draws = 1;
+        while (random_below(2) != 1) ++draws;
+        const int after_mission = random_int();
+
+        seed_random(seed);
+        EXPECT_EQ(NoticeManager::Inst()->fetch_second_notice().getName(), "mission");
+        EXPECT_EQ(random_int(), after_mission) << "seed " << seed << ", " << draws << " draws";
     }
 }
 
