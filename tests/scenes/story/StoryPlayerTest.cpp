@@ -377,6 +377,32 @@ TEST_F(BlinkingChapterTest, AHeadFadingInWithItsNewPoseGoesOnFadingWhenItsEyesSt
     EXPECT_NE(head->shown_picture().find("/eyes/1005_"), std::string::npos);
 }
 
+// The chapter's normal end: the four pictures gather, all leave together at 2.0 s, the quickest first, and the
+// layer closes by itself 3.13 s after it was made, onto the chapter select.
+TEST_F(StoryPlayerTest, TheChaptersEndClosesByItselfAfterItsPicturesHaveFlown) {
+    Ref<StorySettlementOfTheAnimationLayer> settlement =
+        player->add(StorySettlementOfTheAnimationLayer::create_with_index(1, "-1", 0), StoryPlayer::kSettlementDepth);
+    std::vector<Node*> pictures;
+    for (const auto& child : settlement->children()) {
+        if (child->z() == 100) pictures.push_back(child.get());
+    }
+    ASSERT_EQ(pictures.size(), 4u);
+    const float gone = 1.3f * DisplayManager::Inst()->W();
+    pass(2.0f);
+    std::vector<float> gathered;
+    for (const Node* picture : pictures) gathered.push_back(picture->x());
+    pass(0.58f);  // Picture 4 takes 0.57 s to leave, picture 1 0.63 s.
+    EXPECT_NEAR(pictures[3]->x(), gone, 0.01f);
+    EXPECT_LT(pictures[0]->x(), gone);
+    for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_GT(pictures[i]->x(), gathered[i]) << i;
+    pass(3.12f - 2.58f);
+    EXPECT_EQ(settlement->parent(), player);
+    pass(1.f / 60);
+    EXPECT_EQ(settlement->parent(), nullptr);
+    pass(0.7f);
+    EXPECT_TRUE(dynamic_cast<QingjingScene*>(stage().running_scene()->children().front().get()));
+}
+
 TEST_F(StoryPlayerTest, TheShadowOfCode70FillsInThirtyFourSteps) {
     player->removeMan();
     auto* head = player->add(Sprite::create("res/pic/qingjingScene/head/1005_1.png"), 6, StoryPlayer::kHead1Tag);
