@@ -1,5 +1,6 @@
 // The shop's payment routes and bridge, the month cards, the exchanges and the recharge rewards.
 #include "HubFixture.h"
+#include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "core/SettingKeys.h"
 #include "engine/Label.h"
@@ -267,6 +268,33 @@ TEST_F(Shop, ABoughtCardShowsItsDaysAndClaimsOncePerDay) {
     EXPECT_THAT(sent_cids(), IsEmpty());
 }
 
+// The card bought with diamonds logs its reply's steps, naming the three states of the card it knows.
+TEST_F(Shop, TheDiamondCardsReplyLogsItsSteps) {
+    const struct {
+        int status;
+        Texts lines;
+    } cases[] = {
+        {0, {"1", "2", "2_1", "3", "4", "5"}},
+        {2, {"1", "2", "2_3", "3", "4", "5"}},
+        {3, {"1", "2", "3", "4", "5"}},
+    };
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    for (const auto& c : cases) {
+        Texts log;
+        engine::set_log_sink([&log](engine::LogLevel, std::string_view line) {
+            constexpr std::string_view kStep = "_151Callback_________";
+            if (line.starts_with(kStep)) log.emplace_back(line.substr(kStep.size()));
+        });
+        reply(151, fmt::format(R"({{"purchase": {{"cards": {{"1": {{"left": 30, "status": {}}}}}}},
+                                  "rewards": {{"piece": 50}}}})",
+                               c.status));
+        engine::set_log_sink({});
+        EXPECT_EQ(log, c.lines) << c.status;
+    }
+    cards->remove();
+}
+
 // The amounts of a card's rewards are numbers: one sent as a text flies in 0.
 TEST_F(Shop, TheCardRepliesFlyInTheirRewardsOnlyByANumber) {
     const struct {
@@ -274,11 +302,16 @@ TEST_F(Shop, TheCardRepliesFlyInTheirRewardsOnlyByANumber) {
         const char* fly;
         const char* rewards;
         int num;
+        float from_height;
     } cases[] = {
-        {151, notify::kNeedPieceFly, R"({"piece": 50})", 50}, {151, notify::kNeedPieceFly, R"({"piece": "50"})", 0},
-        {153, notify::kNeedGoldFly, R"({"diam": 20})", 20},   {153, notify::kNeedGoldFly, R"({"diam": "20"})", 0},
-        {157, notify::kNeedGoldFly, R"({"diam": 20})", 20},   {157, notify::kNeedGoldFly, R"({"diam": "20"})", 0},
+        {151, notify::kNeedPieceFly, R"({"piece": 50})", 50, 0.7f},
+        {151, notify::kNeedPieceFly, R"({"piece": "50"})", 0, 0.7f},
+        {153, notify::kNeedGoldFly, R"({"diam": 20})", 20, 0.62f},
+        {153, notify::kNeedGoldFly, R"({"diam": "20"})", 0, 0.62f},
+        {157, notify::kNeedGoldFly, R"({"diam": 20})", 20, 0.4f},
+        {157, notify::kNeedGoldFly, R"({"diam": "20"})", 0, 0.4f},
     };
+    const auto* display = DisplayManager::Inst();
     auto* cards = scene->add(MonthCardLayer::create());
     frames(1);
     watch(notify::kNeedPieceFly);
@@ -289,6 +322,9 @@ TEST_F(Shop, TheCardRepliesFlyInTheirRewardsOnlyByANumber) {
         EXPECT_THAT(happened(), ElementsAre(c.fly)) << c.cid << c.rewards;
         ASSERT_EQ(payloads.size(), 1u) << c.cid << c.rewards;
         EXPECT_EQ(payloads.back()["num"], Value(c.num)) << c.cid << c.rewards;
+        EXPECT_EQ(payloads.back()["from"].as_string(),
+                  fmt::format("{{{:f},{:f}}}", display->halfW(), c.from_height * display->H()))
+            << c.cid;
     }
     cards->remove();
 }
@@ -311,6 +347,60 @@ TEST_F(Shop, ClosedCardsPayForNoCardAndOpenedAgainTakeATap) {
     phone->words["SmsStatus"] = PaymentBridge::kSucceeded;
     pass(2);
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+// The card bought with money, on the bridge: its own log lines, its charge reported before its order is kept, no
+// "PayBool", and a confirmation that names no product, 0.8 s after the payment.
+TEST_F(Shop, TheMoneyCardRunsTheWholeBridge) {
+    ConfigManager::Inst()->baiOrYijie = 3;
+    Texts log;
+    engine::set_log_sink([&log](engine::LogLevel, std::string_view line) {
+        if (line.starts_with("<>") || line.starts_with("analytics: charge")) {
+            log.emplace_back(line);
+            if (line.starts_with("analytics: charge-request"))
+                log.push_back("kept " + settings().get_string("173_OrderId"));
+        }
+    });
+    settings().set(setting::kPayBool, true);
+    auto* cards = scene->add(MonthCardLayer::create());
+    frames(1);
+    cards->moneyButtonCallBack();
+    EXPECT_EQ(phone->words["ProductId"].as_string(), "vardel_9");
+    EXPECT_EQ(phone->words["GoldStatus"].as_int(), 0);
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 9"));
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+
+    phone->words["CreatSmsStatus"] = PaymentBridge::kSucceeded;
+    phone->words["CpOrderId"] = "order-9";
+    phone->words["MoneyStatus"] = 30;
+    pass(1.05f);
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    EXPECT_THAT(java_calls, ElementsAre("isCreatPay 9", "isGamePay 9"));
+    EXPECT_EQ(settings().get_string(setting::kOrderId173), "order-9");
+    EXPECT_EQ(phone->words["CreatSmsStatus"].as_int(), 0);
+
+    phone->words["SmsStatus"] = PaymentBridge::kSucceeded;
+    pass(1);
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+    EXPECT_EQ(phone->words["SmsStatus"].as_int(), 0);
+    EXPECT_TRUE(settings().get_bool(setting::kPayBool));
+    pass(0.7f);
+    EXPECT_THAT(sent(), IsEmpty());
+    pass(0.15f);
+    const Texts confirmations = sent();
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_THAT(confirmations[0], testing::StartsWith(R"(173 {"extra":)"));
+    EXPECT_THAT(confirmations[0], testing::HasSubstr(R"("id":0)"));
+    EXPECT_TRUE(Loading2::Inst()->is_waiting());
+
+    reply(173, R"({"purchase": {"cards": {"1": {"left": 0, "status": 0}, "2": {"left": 30, "status": 1}}}})");
+    EXPECT_FALSE(Loading2::Inst()->is_waiting());
+    EXPECT_EQ(settings().get_string(setting::kOrderId173), "");
+    EXPECT_THAT(log, ElementsAre("<><><><><><> updateCreatPay",
+                                 testing::StartsWith("analytics: charge-request order-9 月卡 30"), "kept ",
+                                 "<><><><><><> updatePay", "analytics: charge-success order-9"));
+    engine::set_log_sink({});
+    cards->remove();
 }
 
 TEST_F(Shop, TheOpenCardsSettleTheCardBoughtWithMoney) {

@@ -232,10 +232,13 @@ void MonthCardLayer::_151Callback(const Value& rewards) {
     Loading2::Inst()->remove();
     read_cards();
     log_info("_151Callback_________2");
-    log_info("_151Callback_________2_{}", status_of(card1_.get()) + 1);
+    const int status = status_of(card1_.get());
+    // A state the panel does not know is not logged as a fourth one.
+    if (status >= MonthlyCardItem::kNotHeld && status <= MonthlyCardItem::kTakenToday)
+        log_info("_151Callback_________2_{}", status + 1);
     show_claim_state(card1_claim_, card1_.get(), true);
     log_info("_151Callback_________3");
-    // Only the tags are built again: the labels of the pictures stay.
+    // Only the tags are built again, so that the mail hint that the days view hides is not lost with them.
     gold_view();
     if (card2_picture_) money_view();
     log_info("_151Callback_________4");
