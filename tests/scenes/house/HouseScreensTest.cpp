@@ -20,6 +20,7 @@
 #include "data/Outfit.h"
 #include "data/PlayerComp.h"
 #include "scenes/company/games/GameCheckoutPanel.h"
+#include "scenes/company/games/GameFrame.h"
 #include "scenes/company/games/GameJingli.h"
 #include "scenes/company/games/LiveAiXin.h"
 #include "scenes/company/house/HomeLayer.h"
@@ -166,6 +167,20 @@ TEST_F(HouseScreens, AFadingCatLetsTheTapThroughToTheNextOne) {
     EXPECT_EQ(cats->getTotal_score(), 2);
     EXPECT_EQ(cats->ghost_count(), 1);
     EXPECT_EQ(sounds.size(), 1u);
+}
+
+// The five letters move, pause, gather, jump twice and fade; the last calls back once it has faded, 1.9 s on.
+TEST_F(HouseScreens, TheStartLettersCallBackWhenTheLastHasFaded) {
+    auto layer = Layer::create();
+    scene->add(layer);
+    int frames_taken = 0;
+    Node* last = nullptr;
+    games::play_start_letters(*layer, [&](Node* letter) { last = letter; });
+    while (!last && frames_taken < 300) {
+        frames(1);
+        ++frames_taken;
+    }
+    EXPECT_NEAR(frames_taken / 60.0, games::kLettersTime, 1.5 / 60);
 }
 
 TEST_F(HouseScreens, AnUnknownCurrentHouseShowsTheFirst) {
