@@ -109,6 +109,27 @@ TEST_F(Town, ARefusedRequestLeavesNoWrongTurnBehind) {
     EXPECT_THAT(sent_cids(), IsEmpty());
 }
 
+TEST_F(Town, TheWaitGoesWithTheHubToTheStoriesAndTheWardrobe) {
+    const struct {
+        void (MainScene::*tap)();
+        int cid;
+        const char* content;
+    } cases[] = {
+        {&MainScene::juqingCallBack, 500, R"({"story": {"1": 0}})"},
+        {&MainScene::huanzhuangCallBack, 400, R"({"clothes": {}})"},
+    };
+    for (const auto& c : cases) {
+        MainScene* hub = open();
+        (hub->*c.tap)();
+        EXPECT_THAT(sent_cids(), ElementsAre(std::to_string(c.cid)));
+        reply(c.cid, c.content);
+        // Up through the fade: it leaves with the hub's scene.
+        EXPECT_TRUE(Loading2::Inst()->is_waiting()) << c.cid;
+        Loading2::Inst()->remove();
+        hub->remove();
+    }
+}
+
 TEST_F(Town, BadgesFollowTheNews) {
     MainScene* hub = open();
     auto* news = store().getNews();

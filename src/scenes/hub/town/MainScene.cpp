@@ -405,7 +405,6 @@ void MainScene::_500CallBack() {
         NetManager::Inst()->completed_mission_600();
         return;
     }
-    overlay().remove();
     AudioManager::Inst()->comfirm_effect();
     fade_to(QingjingScene::scene());
 }
@@ -489,7 +488,6 @@ void MainScene::huanzhuangCallBack() {
 }
 
 void MainScene::_huanzhuangCallBack() {
-    overlay().remove();
     AudioManager::Inst()->comfirm_effect();
     store().setClothesBool(true);
     fade_to(Scene::with(ClothesScene::create_with_type(2, 0, 0)));
@@ -513,7 +511,6 @@ void MainScene::juqing_vipCallBack() {
 }
 
 void MainScene::_504CallBack() {
-    overlay().remove();
     AudioManager::Inst()->comfirm_effect();
     fade_to(VipQingjingScene::scene());
 }
