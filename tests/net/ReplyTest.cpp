@@ -66,6 +66,8 @@ TEST_F(Replies, OfTheNewsPollNoneEndsAnotherWait) {
         {R"({"code":0,"cid":902,"content":{}})", {}},
         {R"({"code":0,"cid":900,"content":{"sid":"a&cid=1"}})", {}},
         {R"({"code":0,"cid":910,"content":{}})", {"HTTP_FINISHED_910"}},
+        {"<html>", {}},
+        {R"({"code":"5","cid":910})", {}},
     };
     watch(reply_name(910));
     for (const char* name : {notify::kRequestGaveUp, notify::kRequestRefused}) watch(name);
