@@ -77,6 +77,9 @@ void NetManager::post_data(int cid, const std::string& body) {
                           requests_out_ -= waited;
                           const bool awaited = login != 0 && login == awaited_login_;
                           if (awaited) awaited_login_ = 0;
+                          // A replaced login's late failure or refusal would end the newer one's wait, or throw the
+                          // player out of the session that the newer one opened.
+                          if (login != 0 && !awaited) return log_warning("an answer came to a replaced login");
                           if (response.status == 0) return failed(response);
                           requestFinished(response, waited, cid, awaited);
                       });

@@ -163,6 +163,15 @@ TEST_F(SessionTest, EnergyStopsWhenFull) {
     count_down(120, 2);
     wait(10);
     EXPECT_EQ(player->energy, 120);
+
+    // A record raised past the cap while the tick runs comes down to it when the point falls due.
+    count_down(50, 2);
+    player->energy = 120;
+    wait(2);
+    EXPECT_EQ(player->energy, 100);
+    player->energy = 50;
+    wait(400);
+    EXPECT_EQ(player->energy, 50);
 }
 
 TEST_F(SessionTest, OneRestartRequestCausesOneLogin) {

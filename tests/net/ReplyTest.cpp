@@ -66,6 +66,8 @@ TEST_F(Replies, OfTheNewsPollNoneEndsAnotherWait) {
         {R"({"code":0,"cid":902,"content":{}})", {}},
         {R"({"code":0,"cid":900,"content":{"sid":"a&cid=1"}})", {}},
         {R"({"code":0,"cid":910,"content":{}})", {"HTTP_FINISHED_910"}},
+        {"<html>", {}},
+        {R"({"code":"5","cid":910})", {}},
     };
     watch(reply_name(910));
     for (const char* name : {notify::kRequestGaveUp, notify::kRequestRefused}) watch(name);
@@ -116,6 +118,18 @@ TEST_F(Replies, OnlyTheAnswerToTheNewestAccountRequestOpensASession) {
     answer(4, 900, "{}");
     EXPECT_EQ(happened(), Texts{"end wait"});
     EXPECT_EQ(session(), "S2 http://game/S2");
+
+    // Nor does an older one's failure, bad status, refusal or expiry end the newer one's wait or leave its session.
+    for (int older = 0; older < 4; ++older) net->account_login_901("a", "p");
+    net->fast_login_900("d", 1);
+    http->answers.at(5)({.error = "dropped"});
+    http->answers.at(6)({.status = 500});
+    http->answers.at(7)({.status = 200, .body = R"({"code":5,"cid":901,"content":"no"})"});
+    http->answers.at(8)({.status = 200, .body = R"({"code":11000,"cid":901})"});
+    EXPECT_EQ(happened(), Texts{});
+    answer(9, 900, opened("S3"));
+    EXPECT_EQ(happened(), Texts{reply_name(900)});
+    EXPECT_EQ(session(), "S3 http://game/S3");
 }
 
 TEST_F(Replies, AGameLoginWithoutTheProfileFailsAndWithoutThePlayerKeepsHers) {
