@@ -27,6 +27,7 @@ constexpr int kFieldBytes = 150;
 
 NotePanel::NotePanel() {
     panel_ = add_at(Sprite::create("res/pic/haoyoupaihang/note_panel.png"), DisplayManager::Inst()->center());
+    rest_ = panel_->position();
     set_touch_enabled(true);
 }
 
@@ -106,13 +107,15 @@ void NotePanel::onCursorTextFieldDeleteBackward(CursorTextField*, std::string_vi
     count(-social_text::note_units(removed));
 }
 
+// Both slides end at fixed places: counted from where the panel is, a toggle during a slide would leave it off for
+// good.
 void NotePanel::onCursorTextFieldAttachWithIME(CursorTextField*) {
-    panel_->run(act::move_to(kRiseSeconds, panel_->position() + Vec2{0, kRise}));
+    panel_->run(act::move_to(kRiseSeconds, rest_ + Vec2{0, kRise}));
 }
 
 void NotePanel::onCursorTextFieldDetachWithIME(CursorTextField*) {
     panel_->stop_actions();
-    panel_->run(act::move_to(kRiseSeconds, panel_->position() - Vec2{0, kRise}));
+    panel_->run(act::move_to(kRiseSeconds, rest_));
 }
 
 void NotePanel::count(int units) {

@@ -55,6 +55,8 @@ private:
 
     std::string entrance_type_;
     Sprite* panel_;
+    /// Where the panel stands while the keyboard is down.
+    Vec2 rest_;
     int selected_ = -1;
     CursorTextField* field_ = nullptr;
     Label* counter_ = nullptr;

@@ -279,6 +279,33 @@ TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsCountsBackspacesAndMasksBlocked
     EXPECT_EQ(panel->used_units(), 9);
 }
 
+TEST_F(SocialScreens, TheNoteRisesWithTheKeyboardAndComesBackToItsPlaceHoweverFastItIsToggled) {
+    PaperComp& paper = *DataManager::Inst()->getPaper();
+    paper.setReplyID("p9");
+    paper.setNickName("林小滿");
+    auto made = NotePanel::create();
+    made->setEntranceType(NotePanel::kReply);
+    auto* panel = scene->add(made);
+    frames(1);
+    const Node* image = picture_named(panel, "note_panel.png");
+    ASSERT_NE(image, nullptr);
+    const Vec2 home = image->position();
+    CursorTextField* field = panel->field();
+    // Each toggle comes before the slide of the last one has ended.
+    for (int round = 0; round < 3; ++round) {
+        field->openIME();
+        frames(5);
+        field->closeIME();
+        frames(3);
+        field->openIME();
+        pass(0.5f);
+        EXPECT_EQ(image->position(), home + Vec2(0, 100)) << round;
+        field->closeIME();
+        pass(0.5f);
+        EXPECT_EQ(image->position(), home) << round;
+    }
+}
+
 TEST_F(SocialScreens, ReturningDuringTheRefreshCooldownShowsItsRestAndTheFriendCountStopsAtFive) {
     // The cooldown counts whole seconds of the clock: a stopped one keeps a second's turn out of the count.
     struct StoppedClock : Clock {
