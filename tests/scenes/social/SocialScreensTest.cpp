@@ -34,6 +34,17 @@ namespace {
 class SocialScreens : public SignedInUiTest {
 protected:
     static void friends(const char* json) { DataManager::Inst()->getSocial()->init_friends(*JsonValue::parse(json)); }
+    /// The note composer answering 林小滿.
+    NotePanel* open_reply_note() {
+        PaperComp& paper = *DataManager::Inst()->getPaper();
+        paper.setReplyID("p9");
+        paper.setNickName("林小滿");
+        auto made = NotePanel::create();
+        made->setEntranceType(NotePanel::kReply);
+        auto* panel = scene->add(made);
+        frames(1);
+        return panel;
+    }
     /// The pictures below `node` whose names end with `name`.
     static int count_pictures(const Node* node, const std::string& name) {
         int found = node->is_visible() && node->shown_picture().ends_with(name) ? 1 : 0;
@@ -234,13 +245,7 @@ TEST_F(SocialScreens, TheNotesAndChatListsConfirmEveryFriendRequestAnswerAndNoRe
 }
 
 TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsCountsBackspacesAndMasksBlockedWords) {
-    PaperComp& paper = *DataManager::Inst()->getPaper();
-    paper.setReplyID("p9");
-    paper.setNickName("林小滿");
-    auto made = NotePanel::create();
-    made->setEntranceType(NotePanel::kReply);
-    auto* panel = scene->add(made);
-    frames(1);
+    NotePanel* panel = open_reply_note();
     EXPECT_TRUE(find_text(panel, "發給 林小滿 的紙條:"));
     CursorTextField* field = panel->field();
     field->openIME();
@@ -280,13 +285,7 @@ TEST_F(SocialScreens, TheNoteFieldKeepsFiftyUnitsCountsBackspacesAndMasksBlocked
 }
 
 TEST_F(SocialScreens, TheNoteRisesWithTheKeyboardAndComesBackToItsPlaceHoweverFastItIsToggled) {
-    PaperComp& paper = *DataManager::Inst()->getPaper();
-    paper.setReplyID("p9");
-    paper.setNickName("林小滿");
-    auto made = NotePanel::create();
-    made->setEntranceType(NotePanel::kReply);
-    auto* panel = scene->add(made);
-    frames(1);
+    NotePanel* panel = open_reply_note();
     const Node* image = picture_named(panel, "note_panel.png");
     ASSERT_NE(image, nullptr);
     const Vec2 home = image->position();
