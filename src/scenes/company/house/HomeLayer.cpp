@@ -75,7 +75,7 @@ void replace_with(Ref<Node> layer) {
 
 // The template writes a house's id as a text holding its number.
 int house_id(const Value& house) {
-    return std::atoi(records::reply_text(house["id"]).c_str());
+    return AppUtil::table_int(house["id"]);
 }
 
 // A lock that the file leaves out keeps its game closed.
@@ -317,7 +317,7 @@ void HomeLayer::saveCallBack() {
     const int id = house_id(house);
     const std::string key = fmt::format("{}", id);
     for (const Value& owned : store().getHome()->getHouseUser().items()) {
-        if (std::atoi(records::reply_text(owned).c_str()) == id) {
+        if (AppUtil::table_int(owned) == id) {
             company::show_wait();
             NetManager::Inst()->change_house_705(key);
             return;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/AppUtil.h"
 #include "core/Notifications.h"
 #include "data/DataManager.h"
 #include "data/HomeComp.h"
@@ -53,7 +54,7 @@ bool HomeTableView::init() {
 
 bool HomeTableView::owns(int id) const {
     for (const Value& owned : owned_houses.items()) {
-        if (std::atoi(records::reply_text(owned).c_str()) == id) return true;
+        if (AppUtil::table_int(owned) == id) return true;
     }
     return false;
 }

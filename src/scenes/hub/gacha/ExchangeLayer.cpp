@@ -1,8 +1,8 @@
 #include "scenes/hub/gacha/ExchangeLayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/AppUtil.h"
 #include "core/DisplayManager.h"
 #include "core/Notifications.h"
 #include "data/Components.h"
@@ -87,7 +87,7 @@ void ExchangeLayer::creat_View() {
         int k = 0;
         for (const auto& [key, entry] : pages_[static_cast<std::size_t>(page_)].entries()) {
             // The id is a text holding the clothes id, the price a number.
-            const int id = std::atoi(records::reply_text(entry["id"]).c_str());
+            const int id = AppUtil::table_int(entry["id"]);
             const int price = records::reply_int(entry["price"]);
             auto* cell = panel.add(Sprite::create("res/pic/gashapon/exchange/exchange_di.png"), 10, k);
             if (const auto at = cell_position(k)) cell->set_position(panel.at(at->x, at->y));

@@ -1,7 +1,6 @@
 #include "scenes/hub/signin/Signin7Panel.h"
 
-#include <cstdlib>
-
+#include "core/AppUtil.h"
 #include "core/Notifications.h"
 #include "data/Components.h"
 #include "data/DataManager.h"
@@ -68,7 +67,7 @@ void Signin7Panel::signin_callback_313() {
     if (!mark_claimed()) return;
     const std::string claimed = std::to_string(claimed_cell());
     for (const Value& day : days().items()) {
-        if (records::reply_text(day["id"]) == claimed) reward_ = std::atoi(records::reply_text(day["uri"]).c_str());
+        if (records::reply_text(day["id"]) == claimed) reward_ = AppUtil::table_int(day["uri"]);
     }
     prizes::remember_new_clothes(reward_);
     prizes::toast("領取成功");
