@@ -1,6 +1,7 @@
 #include "engine/Owner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -20,14 +21,22 @@ struct Timer {
     /// Time towards the next firing: what passed since the last one, less the part of it that was late.
     double elapsed = 0;
     double since_fired = 0;
-    /// Set within a frame whose timers have not run yet: it starts counting at the next frame.
-    bool fresh = false;
+    /// The frame it was set in, before that frame's timers ran; it starts counting at the next one. 0: between
+    /// frames, so it counts in the next frame already.
+    std::uint64_t set_in_frame = 0;
 };
 
-/// Whether the stage is within a frame whose timers have not run yet.
+/// The stage's frames, counted from 1, and whether the current one's timers have yet to run.
 struct TimerFrame {
+    std::uint64_t number = 0;
     bool open = false;
 };
+
+/// The frame that a timer set now belongs to, or 0 between frames.
+std::uint64_t open_frame() {
+    const TimerFrame& frame = lasting<TimerFrame>();
+    return frame.open ? frame.number : 0;
+}
 
 struct Observer {
     const Owner* owner;
@@ -79,7 +88,7 @@ void Owner::add_timer(std::string key, float interval, bool repeats, std::functi
                                                               .interval = interval,
                                                               .repeats = repeats,
                                                               .callback = std::move(callback),
-                                                              .fresh = lasting<TimerFrame>().open}));
+                                                              .set_in_frame = open_frame()}));
 }
 
 void Owner::cancel(std::string_view name) {
@@ -98,15 +107,20 @@ bool Owner::is_pending(std::string_view name) const {
 }
 
 void open_timer_frame() {
-    lasting<TimerFrame>().open = true;
+    TimerFrame& frame = lasting<TimerFrame>();
+    ++frame.number;
+    frame.open = true;
 }
 
 void run_timers(float dt) {
     // Keeps sixty sixtieths from falling a rounding error short of a second.
     constexpr double kSlack = 1e-4;
+    const std::uint64_t frame = lasting<TimerFrame>().number;
     for (const auto& timer : Timers(lasting<Timers>())) {
         // A timer set from an action or a delivery of this frame would otherwise fire a frame early.
-        if (timer->fresh || !timer->owner || !timer->owner->is_alive() || !timer->owner->is_ticking()) continue;
+        if ((timer->set_in_frame != 0 && timer->set_in_frame == frame) || !timer->owner || !timer->owner->is_alive() ||
+            !timer->owner->is_ticking())
+            continue;
         timer->elapsed += dt;
         timer->since_fired += dt;
         if (timer->elapsed + kSlack < timer->interval) continue;
@@ -117,7 +131,6 @@ void run_timers(float dt) {
         if (timer->elapsed >= timer->interval) timer->elapsed = 0;
         timer->callback(static_cast<float>(std::exchange(timer->since_fired, 0)));
     }
-    for (const auto& timer : lasting<Timers>()) timer->fresh = false;
     lasting<TimerFrame>().open = false;
 }
 
