@@ -29,6 +29,8 @@ constexpr char kLogin[] = "LoginView";
 constexpr char kLeave[] = "\"離開遊戲\"", kStay[] = "\"繼續遊戲\"";
 /// The nickname form, where a new account made on the way stops until it has a name.
 constexpr char kNaming[] = "CreateName";
+/// The tip over a house game that has not begun: the game is left only once it has been played to its end.
+constexpr char kGameGuide[] = "guide_kuang2.png";
 
 const std::array<std::string, 9> kTexts = {
     "a",
@@ -78,6 +80,8 @@ public:
                 take_a_name();
                 continue;
             }
+            // A game begun on the way is played to its end, missing everything, as its result leads back.
+            if (tap_if_shown(kGameGuide)) continue;
             // On the town the back key asks whether to leave.
             if (shows(kLeave) && tap_if_shown(kStay)) continue;
             // Turns alternate on their own count: by the step's, answering the leave question took every other
